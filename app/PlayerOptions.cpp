@@ -1,0 +1,55 @@
+#include "app/PlayerOptions.h"
+
+#include <cstdlib>
+
+namespace Stonewake {
+
+std::filesystem::path PlayerOptions::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') return std::filesystem::path(xdg) / "stonewake";
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return std::filesystem::path(home) / ".local" / "share" / "stonewake";
+    return std::filesystem::temp_directory_path() / "stonewake";
+}
+
+const char* PlayerOptions::Usage() {
+    return "usage: stonewake [--headless] [--quit-after FRAMES] [--data-dir PATH]\n";
+}
+
+PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
+    PlayerOptions options;
+    options.dataDir = DefaultDataDir();
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= arguments.size()) return std::nullopt;
+            return arguments[++i];
+        };
+        if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.showHelp = true;
+        } else if (argument == "--quit-after") {
+            const auto frames = value();
+            char* end = nullptr;
+            const long parsed = frames ? std::strtol(frames->c_str(), &end, 10) : -1;
+            if (!frames || end == frames->c_str() || *end != '\0' || parsed < 0) {
+                options.error = "--quit-after needs a number of frames";
+                return options;
+            }
+            options.quitAfterFrames = parsed;
+        } else if (argument == "--data-dir") {
+            const auto path = value();
+            if (!path || path->empty()) {
+                options.error = "--data-dir needs a folder";
+                return options;
+            }
+            options.dataDir = *path;
+        } else {
+            options.error = "unknown argument: " + argument;
+            return options;
+        }
+    }
+    return options;
+}
+
+}  // namespace Stonewake

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/events/Event.h"
+
+namespace Engine {
+
+enum class RuntimePlatform { LinuxPlayer = 0, Android = 1 };
+
+// Facts about the running application (main thread unless noted).
+class Application {
+public:
+    static constexpr int NeverSleep = -1;
+
+    static RuntimePlatform Platform();
+    static bool IsMobilePlatform() { return Platform() == RuntimePlatform::Android; }
+    // The persistent data folder; readable from any thread once the runtime exists.
+    static const std::filesystem::path& PersistentDataPath();
+    static bool IsPlaying();
+    static bool IsQuitting();
+    static bool IsFocused();
+    static const std::string& Version();
+
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int SleepTimeout();
+    static void SetSleepTimeout(int value);
+    static bool MultiTouchEnabled();
+    static void SetMultiTouchEnabled(bool value);
+
+    // Asks the player to quit after the current frame.
+    static void Quit();
+    // Raised once, after the components' quit hooks, when the application quits.
+    static Event<>& Quitting();
+};
+
+// The state behind Application, owned by the runtime.
+struct ApplicationState {
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    std::filesystem::path persistentDataPath;
+    std::string version = "1.0.0";
+    bool playing = false;
+    bool quitting = false;
+    bool quitRequested = false;
+    bool focused = true;
+    bool paused = false;
+    int targetFrameRate = -1;
+    int sleepTimeout = 0;
+    bool multiTouchEnabled = true;
+    Event<> quittingEvent;
+};
+
+}  // namespace Engine

@@ -1,0 +1,402 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/log/Log.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/time/RealClock.h"
+
+namespace Engine {
+
+namespace {
+Runtime* current = nullptr;
+
+void LogHookFailure(const char* hookName, const Object& object, const char* what) {
+    Log::Error("[Engine] {} of a component on \"{}\" threw: {}", hookName, object.Name(), what);
+}
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : clock(options.clock ? options.clock : std::make_shared<RealClock>()) {
+    if (current != nullptr) throw std::logic_error("Runtime: only one runtime may exist at a time");
+    current = this;
+    app.platform = options.platform;
+    app.persistentDataPath = options.persistentDataPath;
+    lastClockTime = clock->Now();
+    sceneManager = std::make_unique<SceneManager>(*this);
+}
+
+Runtime::~Runtime() {
+    sceneManager->UnloadEverything();
+    ProcessDestroys();
+    sceneManager.reset();
+    current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (current == nullptr) throw std::logic_error("Runtime: no engine runtime exists");
+    return *current;
+}
+
+bool Runtime::HasCurrent() { return current != nullptr; }
+
+void Runtime::AddStartupHook(int order, std::string name, std::function<void()> hook) {
+    startupHooks.push_back({order, std::move(name), std::move(hook)});
+}
+
+void Runtime::Boot(const std::string& firstScene) {
+    if (booted) throw std::logic_error("Runtime::Boot: already booted");
+    booted = true;
+    app.playing = true;
+    std::stable_sort(startupHooks.begin(), startupHooks.end(),
+                     [](const StartupHook& a, const StartupHook& b) { return a.order < b.order; });
+    for (const StartupHook& hook : startupHooks) {
+        try {
+            hook.hook();
+        } catch (const std::exception& error) {
+            Log::Error("[Engine] Start-up hook \"{}\" threw: {}", hook.name, error.what());
+        }
+    }
+    if (!firstScene.empty()) sceneManager->LoadSceneNow(firstScene);
+}
+
+void Runtime::Step() {
+    const double now = clock->Now();
+    const float elapsed = static_cast<float>(std::max(0.0, now - lastClockTime));
+    lastClockTime = now;
+    time.realtime = now;
+    time.unscaledDeltaTime = std::min(elapsed, time.maximumDeltaTime);
+    time.deltaTime = time.unscaledDeltaTime * time.timeScale;
+    time.unscaledTime += time.unscaledDeltaTime;
+    time.time += time.deltaTime;
+    ++time.frameCount;
+
+    sceneManager->ProcessPending();
+    input.BeginFrame();
+    RunHooks(FramePhase::Input);
+    RunStarts();
+
+    // Fixed steps catch up with scaled time; the cap on the frame's delta bounds their number.
+    const float frameDelta = time.deltaTime;
+    while (time.fixedTime + time.fixedDeltaTime <= time.time + 1e-9) {
+        time.fixedTime += time.fixedDeltaTime;
+        time.inFixedStep = true;
+        RunPhase(&Component::FixedUpdate, "FixedUpdate");
+        RunHooks(FramePhase::FixedUpdate);
+        time.inFixedStep = false;
+    }
+    time.deltaTime = frameDelta;
+
+    RunPhase(&Component::Update, "Update");
+    RunHooks(FramePhase::Update);
+    RunHooks(FramePhase::Continuations);
+    mainThreadQueue.Drain();
+    RunPhase(&Component::LateUpdate, "LateUpdate");
+    RunHooks(FramePhase::LateUpdate);
+    RunHooks(FramePhase::EndOfFrame);
+    ProcessDestroys();
+    RunHooks(FramePhase::Render);
+}
+
+void Runtime::SetFocus(bool hasFocus) {
+    app.focused = hasFocus;
+    ForEachComponent([&](Component& component) {
+        try {
+            component.OnApplicationFocus(hasFocus);
+        } catch (const std::exception& error) {
+            LogHookFailure("OnApplicationFocus", component.GetObject(), error.what());
+        }
+    });
+}
+
+void Runtime::SetPaused(bool paused) {
+    app.paused = paused;
+    ForEachComponent([&](Component& component) {
+        try {
+            component.OnApplicationPause(paused);
+        } catch (const std::exception& error) {
+            LogHookFailure("OnApplicationPause", component.GetObject(), error.what());
+        }
+    });
+}
+
+void Runtime::Quit() {
+    if (app.quitting) return;
+    app.quitting = true;
+    ForEachComponent([&](Component& component) { Guard("OnApplicationQuit", component, &Component::OnApplicationQuit); });
+    try {
+        app.quittingEvent.Raise();
+    } catch (const std::exception& error) {
+        Log::Error("[Engine] A quitting listener threw: {}", error.what());
+    }
+}
+
+int Runtime::AddFrameHook(FramePhase phase, int order, std::function<void()> hook) {
+    const int id = nextFrameHookId++;
+    FrameHook added{id, phase, order, std::move(hook)};
+    const auto position = std::upper_bound(frameHooks.begin(), frameHooks.end(), added, [](const FrameHook& a, const FrameHook& b) {
+        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+    });
+    frameHooks.insert(position, std::move(added));
+    return id;
+}
+
+void Runtime::RemoveFrameHook(int id) {
+    std::erase_if(frameHooks, [id](const FrameHook& hook) { return hook.id == id; });
+}
+
+void Runtime::RunHooks(FramePhase phase) {
+    // Copy the matching hooks: a hook may add or remove hooks while it runs.
+    std::vector<std::function<void()>*> due;
+    for (FrameHook& hook : frameHooks) {
+        if (hook.phase == phase) due.push_back(&hook.hook);
+    }
+    if (due.empty()) return;
+    std::vector<std::function<void()>> copies;
+    copies.reserve(due.size());
+    for (auto* hook : due) copies.push_back(*hook);
+    for (auto& hook : copies) {
+        try {
+            hook();
+        } catch (const std::exception& error) {
+            Log::Error("[Engine] A frame service threw: {}", error.what());
+        }
+    }
+}
+
+void Runtime::Guard(const char* hookName, Component& component, void (Component::*hook)()) {
+    try {
+        (component.*hook)();
+    } catch (const std::exception& error) {
+        LogHookFailure(hookName, component.GetObject(), error.what());
+    } catch (...) {
+        LogHookFailure(hookName, component.GetObject(), "unknown exception");
+    }
+}
+
+void Runtime::OnComponentAttached(Component& component) {
+    component.sequence = nextSequence++;
+    if (batchDepth > 0) {
+        batchPending.emplace_back(&component);
+        return;
+    }
+    if (component.GetObject().ActiveInHierarchy()) ActivateComponent(component);
+}
+
+void Runtime::BeginBatch() { ++batchDepth; }
+
+void Runtime::EndBatch() {
+    if (--batchDepth > 0) return;
+    std::vector<Ref<Component>> waking = std::move(batchPending);
+    batchPending.clear();
+    std::stable_sort(waking.begin(), waking.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+        const int orderA = a ? a->ExecutionOrder() : 0;
+        const int orderB = b ? b->ExecutionOrder() : 0;
+        return orderA < orderB;
+    });
+    for (const Ref<Component>& component : waking) {
+        if (component && component->GetObject().ActiveInHierarchy()) ActivateComponent(*component);
+    }
+}
+
+void Runtime::ActivateComponent(Component& component) {
+    if (component.destroyPending) return;
+    if (!component.awoken) {
+        component.awoken = true;
+        component.order = component.ExecutionOrder();
+        Ref<Component> alive(&component);
+        Guard("Awake", component, &Component::Awake);
+        if (!alive) return;
+    }
+    if (component.enabled && !component.enableNotified && component.GetObject().ActiveInHierarchy()) EnableComponent(component);
+}
+
+void Runtime::EnableComponent(Component& component) {
+    component.enableNotified = true;
+    component.activeIndex = static_cast<int>(active.size());
+    active.push_back(&component);
+    activeNeedsSort = true;
+    if (!component.started) pendingStarts.emplace_back(&component);
+    Guard("OnEnable", component, &Component::OnEnable);
+}
+
+void Runtime::DisableComponent(Component& component) {
+    if (!component.enableNotified) return;
+    component.enableNotified = false;
+    if (component.activeIndex >= 0) {
+        active[static_cast<std::size_t>(component.activeIndex)] = nullptr;
+        component.activeIndex = -1;
+        ++activeHoles;
+    }
+    component.RunStopHooks();
+    Guard("OnDisable", component, &Component::OnDisable);
+}
+
+void Runtime::SetComponentEnabled(Component& component, bool enabled) {
+    if (component.enabled == enabled) return;
+    component.enabled = enabled;
+    if (component.destroyPending || !component.GetObject().ActiveInHierarchy()) return;
+    if (enabled) {
+        ActivateComponent(component);
+    } else {
+        DisableComponent(component);
+    }
+}
+
+void Runtime::ActivateTree(Object& object) {
+    if (!object.ActiveInHierarchy()) return;
+    for (std::size_t i = 0; i < object.components.size(); ++i) {
+        Component& component = *object.components[i];
+        if (batchDepth > 0 && !component.awoken) continue;
+        ActivateComponent(component);
+    }
+    const auto children = object.GetTransform().Children();
+    for (Transform* child : children) ActivateTree(child->GetObject());
+}
+
+void Runtime::DeactivateTree(Object& object) {
+    for (std::size_t i = 0; i < object.components.size(); ++i) DisableComponent(*object.components[i]);
+    const auto children = object.GetTransform().Children();
+    for (Transform* child : children) {
+        if (child->GetObject().ActiveSelf()) DeactivateTree(child->GetObject());
+    }
+}
+
+void Runtime::RunStarts() {
+    // Starts may enable further components; those start in this same pass.
+    while (!pendingStarts.empty()) {
+        std::vector<Ref<Component>> starting = std::move(pendingStarts);
+        pendingStarts.clear();
+        std::stable_sort(starting.begin(), starting.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+            const int orderA = a ? a->order : 0;
+            const int orderB = b ? b->order : 0;
+            return orderA < orderB;
+        });
+        for (const Ref<Component>& component : starting) {
+            if (!component || component->started || !component->enableNotified) continue;
+            component->started = true;
+            Guard("Start", *component, &Component::Start);
+        }
+    }
+}
+
+void Runtime::CompactActive() {
+    if (activeHoles > 0) {
+        std::erase(active, nullptr);
+        activeHoles = 0;
+        activeNeedsSort = true;
+    }
+    if (activeNeedsSort) {
+        std::stable_sort(active.begin(), active.end(), [](const Component* a, const Component* b) {
+            return a->order != b->order ? a->order < b->order : a->sequence < b->sequence;
+        });
+        activeNeedsSort = false;
+    }
+    for (std::size_t i = 0; i < active.size(); ++i) active[i]->activeIndex = static_cast<int>(i);
+}
+
+void Runtime::RunPhase(void (Component::*hook)(), const char* hookName) {
+    if (activeHoles > 0 || activeNeedsSort) CompactActive();
+    // Components enabled during the phase are appended past `count` and wait for their Start.
+    const std::size_t count = active.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = active[i];
+        if (component == nullptr || !component->started) continue;
+        Guard(hookName, *component, hook);
+    }
+}
+
+void Runtime::QueueDestroy(Object& object) {
+    if (object.destroyPending) return;
+    object.MarkDestroyPending();
+    destroyObjects.emplace_back(&object);
+}
+
+void Runtime::QueueDestroy(Component& component) {
+    if (component.destroyPending) return;
+    component.destroyPending = true;
+    destroyComponents.emplace_back(&component);
+}
+
+void Runtime::ProcessDestroys() {
+    // OnDestroy may destroy more; keep going until nothing is queued.
+    for (int round = 0; round < 64 && (!destroyObjects.empty() || !destroyComponents.empty()); ++round) {
+        std::vector<Ref<Component>> components = std::move(destroyComponents);
+        destroyComponents.clear();
+        for (const Ref<Component>& component : components) {
+            if (component) DestroyComponentNow(*component);
+        }
+        std::vector<Ref<Object>> objects = std::move(destroyObjects);
+        destroyObjects.clear();
+        for (const Ref<Object>& object : objects) {
+            if (object) DestroyNow(*object);
+        }
+    }
+}
+
+void Runtime::DestroyComponentNow(Component& component) {
+    component.destroyPending = true;
+    Ref<Component> alive(&component);
+    DisableComponent(component);
+    if (alive && component.awoken) Guard("OnDestroy", component, &Component::OnDestroy);
+    if (!alive) return;
+    component.RunStopHooks();
+    Object& owner = component.GetObject();
+    auto& list = owner.components;
+    const auto found = std::find_if(list.begin(), list.end(), [&](const auto& owned) { return owned.get() == &component; });
+    if (found == list.end()) return;
+    std::unique_ptr<Component> removed = std::move(*found);
+    list.erase(found);
+}
+
+void Runtime::DestroyNow(Object& root) {
+    std::vector<Object*> tree{&root};
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        for (Transform* child : tree[i]->GetTransform().Children()) tree.push_back(&child->GetObject());
+    }
+    for (Object* object : tree) object->MarkDestroyPending();
+    std::vector<Ref<Component>> components;
+    for (Object* object : tree) {
+        for (const auto& component : object->components) components.emplace_back(component.get());
+    }
+    for (const Ref<Component>& component : components) {
+        if (component) DisableComponent(*component);
+    }
+    for (const Ref<Component>& component : components) {
+        if (component && component->awoken) Guard("OnDestroy", *component, &Component::OnDestroy);
+    }
+    std::vector<std::unique_ptr<Object>> released;
+    root.GetTransform().DetachFromParent();
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        Object* object = *it;
+        for (const auto& component : object->components) component->RunStopHooks();
+        Scene* scene = object->GetScene();
+        if (scene != nullptr) {
+            std::unique_ptr<Object> owned = scene->Release(*object);
+            if (owned) released.push_back(std::move(owned));
+        }
+    }
+    // Released last to first: children go before their parents.
+}
+
+void Runtime::ForEachComponent(const std::function<void(Component&)>& visit) {
+    std::vector<Ref<Component>> all;
+    auto collect = [&](Scene& scene) {
+        for (Object* object : scene.AllObjects()) {
+            for (const auto& component : object->components) {
+                if (component->awoken && !component->destroyPending) all.emplace_back(component.get());
+            }
+        }
+    };
+    for (int i = 0; i < sceneManager->SceneCount(); ++i) collect(sceneManager->GetSceneAt(i));
+    collect(sceneManager->PersistentScene());
+    for (const Ref<Component>& component : all) {
+        if (component) visit(*component);
+    }
+}
+
+}  // namespace Engine

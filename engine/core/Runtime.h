@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/FramePhase.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RuntimeOptions.h"
+#include "engine/input/Input.h"
+#include "engine/threads/MainThreadQueue.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+
+class Component;
+class Object;
+class SceneManager;
+
+// The running engine: one per process (tests make one per test). It owns the scenes and runs
+// the frame loop: scene changes, input, starts, fixed steps, updates, continuations, late
+// updates, end of frame (destroys), drawing. Everything here is main-thread only except Post.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    static Runtime& Current();
+    static bool HasCurrent();
+
+    // Start-up hooks run in ascending order (ties in registration order) before the first scene.
+    void AddStartupHook(int order, std::string name, std::function<void()> hook);
+    // Runs the start-up hooks, then builds the first scene at once.
+    void Boot(const std::string& firstScene);
+    bool IsBooted() const { return booted; }
+
+    // One frame, timed by the clock.
+    void Step();
+    // Relays focus and pause changes to every component.
+    void SetFocus(bool hasFocus);
+    void SetPaused(bool paused);
+    // Calls every component's quit hook, then raises the quitting notification. Runs once.
+    void Quit();
+    bool QuitRequested() const { return app.quitRequested; }
+
+    int AddFrameHook(FramePhase phase, int order, std::function<void()> hook);
+    void RemoveFrameHook(int id);
+
+    // Work for the main thread from any thread; runs in this or the next frame's continuations.
+    void Post(std::function<void()> work) { mainThreadQueue.Post(std::move(work)); }
+    bool IsMainThread() const { return std::this_thread::get_id() == mainThread; }
+
+    Input& GetInput() { return input; }
+    TimeState& GetTimeState() { return time; }
+    ApplicationState& GetApplicationState() { return app; }
+    SceneManager& GetSceneManager() { return *sceneManager; }
+    IClock& Clock() { return *clock; }
+
+    // Lifecycle plumbing used by Object and Component.
+    void OnComponentAttached(Component& component);
+    void ActivateTree(Object& object);
+    void DeactivateTree(Object& object);
+    void SetComponentEnabled(Component& component, bool enabled);
+    void QueueDestroy(Object& object);
+    void QueueDestroy(Component& component);
+    // Objects built inside a batch (a scene or a template copy) wake together when it ends.
+    void BeginBatch();
+    void EndBatch();
+    // Destroys at once with hooks (scene unload, shutdown).
+    void DestroyNow(Object& object);
+    // Calls a hook, logging anything it throws.
+    void Guard(const char* hookName, Component& component, void (Component::*hook)());
+
+private:
+    struct FrameHook {
+        int id;
+        FramePhase phase;
+        int order;
+        std::function<void()> hook;
+    };
+    struct StartupHook {
+        int order;
+        std::string name;
+        std::function<void()> hook;
+    };
+
+    void ActivateComponent(Component& component);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void DestroyComponentNow(Component& component);
+    void RunStarts();
+    void RunPhase(void (Component::*hook)(), const char* hookName);
+    void RunHooks(FramePhase phase);
+    void CompactActive();
+    void ProcessDestroys();
+    void ForEachComponent(const std::function<void(Component&)>& visit);
+
+    std::thread::id mainThread = std::this_thread::get_id();
+    std::shared_ptr<IClock> clock;
+    double lastClockTime = 0.0;
+    TimeState time;
+    ApplicationState app;
+    Input input;
+    MainThreadQueue mainThreadQueue;
+    std::unique_ptr<SceneManager> sceneManager;
+    std::vector<StartupHook> startupHooks;
+    std::vector<FrameHook> frameHooks;
+    int nextFrameHookId = 1;
+    bool booted = false;
+
+    std::vector<Component*> active;
+    bool activeNeedsSort = false;
+    int activeHoles = 0;
+    std::vector<Ref<Component>> pendingStarts;
+    int batchDepth = 0;
+    std::vector<Ref<Component>> batchPending;
+    std::vector<Ref<Object>> destroyObjects;
+    std::vector<Ref<Component>> destroyComponents;
+    uint64_t nextSequence = 1;
+};
+
+}  // namespace Engine

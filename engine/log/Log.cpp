@@ -1,0 +1,105 @@
+#include "engine/log/Log.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace Engine {
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::shared_ptr<spdlog::logger> logger;
+    std::shared_ptr<spdlog::sinks::sink> fileSink;
+    std::shared_ptr<spdlog::sinks::sink> consoleSink;
+    std::map<int, Log::Listener> listeners;
+    int nextListenerId = 1;
+};
+
+LogState& State() {
+    static LogState* state = [] {
+        auto* created = new LogState();  // never destroyed: threads may log during static teardown
+        created->consoleSink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        created->logger = std::make_shared<spdlog::logger>("stonewake", created->consoleSink);
+        created->logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
+        created->logger->set_level(spdlog::level::info);
+        created->logger->flush_on(spdlog::level::warn);
+        return created;
+    }();
+    return *state;
+}
+
+spdlog::level::level_enum ToSpdlog(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return spdlog::level::info;
+        case LogLevel::Warning: return spdlog::level::warn;
+        case LogLevel::Error: return spdlog::level::err;
+    }
+    return spdlog::level::info;
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    LogState& state = State();
+    std::map<int, Listener> listeners;
+    {
+        std::lock_guard lock(state.mutex);
+        state.logger->log(ToSpdlog(level), "{}", message);
+        listeners = state.listeners;
+    }
+    const std::string text(message);
+    for (auto& [id, listener] : listeners) listener(level, text);
+}
+
+void Log::OpenFile(const std::filesystem::path& folder) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.fileSink) {
+        auto& sinks = state.logger->sinks();
+        std::erase(sinks, state.fileSink);
+        state.fileSink.reset();
+    }
+    try {
+        std::filesystem::create_directories(folder);
+        state.fileSink = std::make_shared<spdlog::sinks::basic_file_sink_mt>((folder / "log.txt").string(), true);
+        state.logger->sinks().push_back(state.fileSink);
+    } catch (const std::exception& error) {
+        state.logger->error("Cannot open the log file in {}: {}", folder.string(), error.what());
+    }
+}
+
+void Log::CloseFile() {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (!state.fileSink) return;
+    std::erase(state.logger->sinks(), state.fileSink);
+    state.fileSink.reset();
+}
+
+void Log::SetConsoleLevel(LogLevel level) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.consoleSink->set_level(ToSpdlog(level));
+}
+
+int Log::AddListener(Listener listener) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    const int id = state.nextListenerId++;
+    state.listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void Log::RemoveListener(int id) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.listeners.erase(id);
+}
+
+}  // namespace Engine
