@@ -1,0 +1,61 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/Event.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/time/ManualClock.h"
+
+namespace {
+
+struct Counter : Engine::Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+// A headless runtime with one empty scene, stepped by hand.
+struct BenchWorld {
+    std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
+    std::unique_ptr<Engine::Runtime> runtime;
+
+    BenchWorld() {
+        Engine::RuntimeOptions options;
+        options.clock = clock;
+        options.persistentDataPath = "/tmp/stonewake-bench";
+        runtime = std::make_unique<Engine::Runtime>(options);
+        runtime->GetSceneManager().RegisterScene("Bench", [](Engine::Scene&) {});
+        runtime->Boot("Bench");
+    }
+    void Step() {
+        clock->Advance(1.0 / 60.0);
+        runtime->Step();
+    }
+};
+
+void BM_FrameWithComponents(benchmark::State& state) {
+    BenchWorld world;
+    const auto count = state.range(0);
+    for (int64_t i = 0; i < count; ++i) Engine::Object::Create("c").AddComponent<Counter>();
+    world.Step();
+    for (auto _ : state) world.Step();
+    // Whole frame cost divided by the components it dispatched to.
+    state.counters["ns_per_component"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(count), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameWithComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_EventRaiseTenSubscribers(benchmark::State& state) {
+    Engine::Event<int> event;
+    int sink = 0;
+    int tags[10] = {};
+    for (int& tag : tags) event.Subscribe(Engine::SubscriberKey::Of(&tag), [&sink](int v) { sink += v; });
+    for (auto _ : state) {
+        event.Raise(1);
+        benchmark::DoNotOptimize(sink);
+    }
+}
+BENCHMARK(BM_EventRaiseTenSubscribers);
+
+}  // namespace
