@@ -34,6 +34,7 @@ Runtime::~Runtime() {
     sceneManager->UnloadEverything();
     ProcessDestroys();
     sceneManager.reset();
+    while (!services.empty()) services.pop_back();
     current = nullptr;
 }
 

@@ -61,6 +61,24 @@ public:
     SceneManager& GetSceneManager() { return *sceneManager; }
     IClock& Clock() { return *clock; }
 
+    // Engine services that live as long as this runtime (the physics world, the audio mixer):
+    // made on first use as T(Runtime&), destroyed after every scene is gone, newest first.
+    template <class T>
+    T& GetService() {
+        if (T* found = FindService<T>()) return *found;
+        auto created = std::make_shared<T>(*this);
+        T& service = *created;
+        services.push_back({&ServiceKey<T>, std::move(created)});
+        return service;
+    }
+    template <class T>
+    T* FindService() const {
+        for (const ServiceEntry& entry : services) {
+            if (entry.key == &ServiceKey<T>) return static_cast<T*>(entry.instance.get());
+        }
+        return nullptr;
+    }
+
     // Lifecycle plumbing used by Object and Component.
     void OnComponentAttached(Component& component);
     void ActivateTree(Object& object);
@@ -83,6 +101,13 @@ private:
         int order;
         std::function<void()> hook;
     };
+    struct ServiceEntry {
+        const void* key;
+        std::shared_ptr<void> instance;
+    };
+    template <class T>
+    static constexpr char ServiceKey = 0;
+
     struct StartupHook {
         int order;
         std::string name;
@@ -122,6 +147,7 @@ private:
     std::vector<Ref<Object>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;
     uint64_t nextSequence = 1;
+    std::vector<ServiceEntry> services;
 };
 
 }  // namespace Engine
