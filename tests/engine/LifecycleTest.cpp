@@ -49,8 +49,9 @@ std::vector<std::string> Filter(const std::vector<std::string>& journal, const s
 }
 
 TEST(Lifecycle, SceneWakesAllObjectsBeforeAnyStartAndRunsFixedStepBeforeUpdate) {
-    HeadlessPlayer player;
+    // The journal outlives the player: shutdown still runs the components' hooks.
     std::vector<std::string> journal;
+    HeadlessPlayer player;
     player.AddScene("Scene", [&](Engine::Scene&) {
         Engine::Object::Create("a").AddComponent<Recorder>(&journal, "a");
         Engine::Object::Create("b").AddComponent<Recorder>(&journal, "b", -5);
@@ -67,9 +68,9 @@ TEST(Lifecycle, SceneWakesAllObjectsBeforeAnyStartAndRunsFixedStepBeforeUpdate) 
 }
 
 TEST(Lifecycle, FixedStepsFollowScaledTimeAndAreCapped) {
+    std::vector<std::string> journal;
     HeadlessPlayer player;
     player.Boot();
-    std::vector<std::string> journal;
     Engine::Object::Create("a").AddComponent<Recorder>(&journal, "a");
 
     player.StepFrames(1, 0.05);  // 2.5 fixed steps of 0.02: two run now, the rest carries over
@@ -85,9 +86,9 @@ TEST(Lifecycle, FixedStepsFollowScaledTimeAndAreCapped) {
 }
 
 TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+    std::vector<std::string> journal;
     HeadlessPlayer player;
     player.Boot();
-    std::vector<std::string> journal;
 
     struct Spawner : Engine::Component {
         std::vector<std::string>* journal = nullptr;
@@ -109,9 +110,9 @@ TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
 }
 
 TEST(Lifecycle, InactiveObjectWakesOnFirstActivationAndDisablesWithParent) {
+    std::vector<std::string> journal;
     HeadlessPlayer player;
     player.Boot();
-    std::vector<std::string> journal;
     Engine::Object& parent = Engine::Object::Create("parent");
     parent.SetActive(false);
     Engine::Object& child = Engine::Object::Create("child", &parent.GetTransform());
@@ -130,9 +131,9 @@ TEST(Lifecycle, InactiveObjectWakesOnFirstActivationAndDisablesWithParent) {
 }
 
 TEST(Lifecycle, DestroyTakesEffectAtEndOfFrameAndRefsReadEmpty) {
+    std::vector<std::string> journal;
     HeadlessPlayer player;
     player.Boot();
-    std::vector<std::string> journal;
     Engine::Object& object = Engine::Object::Create("doomed");
     Engine::Object& child = Engine::Object::Create("child", &object.GetTransform());
     Engine::Ref<Recorder> recorder(&child.AddComponent<Recorder>(&journal, "child"));
@@ -151,8 +152,8 @@ TEST(Lifecycle, DestroyTakesEffectAtEndOfFrameAndRefsReadEmpty) {
 }
 
 TEST(Lifecycle, RefsToAnUnloadedSceneReadEmptyAndUnloadRunsBeforeLoad) {
-    HeadlessPlayer player;
     std::vector<std::string> journal;
+    HeadlessPlayer player;
     Engine::Ref<Engine::Object> fromFirst;
     int builds = 0;
     player.AddScene("Boot", [](Engine::Scene&) {});
@@ -195,9 +196,9 @@ TEST(Lifecycle, ObjectsKeptAcrossSceneLoadsSurviveUnload) {
 }
 
 TEST(Lifecycle, ThrowingHookIsLoggedAndTheFrameGoesOn) {
+    std::vector<std::string> journal;
     HeadlessPlayer player;
     player.Boot();
-    std::vector<std::string> journal;
     std::vector<std::string> errors;
     const int listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
         if (level == Engine::LogLevel::Error) errors.push_back(line);
@@ -238,9 +239,9 @@ TEST(Lifecycle, InstantiateCopiesFieldsAndPointsInnerRefsAtTheCopy) {
 }
 
 TEST(Lifecycle, QuitRelaysHooksThenTheQuittingNotificationOnce) {
+    std::vector<std::string> journal;
     HeadlessPlayer player;
     player.Boot();
-    std::vector<std::string> journal;
     struct QuitNote : Engine::Component {
         std::vector<std::string>* journal = nullptr;
         void OnApplicationQuit() override { journal->push_back("component"); }
@@ -254,8 +255,8 @@ TEST(Lifecycle, QuitRelaysHooksThenTheQuittingNotificationOnce) {
 }
 
 TEST(Lifecycle, StartupHooksRunInOrderBeforeTheFirstScene) {
-    HeadlessPlayer player;
     std::vector<std::string> journal;
+    HeadlessPlayer player;
     player.AddScene("First", [&](Engine::Scene&) { journal.push_back("scene"); });
     player.Runtime().AddStartupHook(2, "late", [&] { journal.push_back("late"); });
     player.Runtime().AddStartupHook(1, "early", [&] { journal.push_back("early"); });
