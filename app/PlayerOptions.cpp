@@ -12,7 +12,7 @@ std::filesystem::path PlayerOptions::DefaultDataDir() {
 }
 
 const char* PlayerOptions::Usage() {
-    return "usage: stonewake [--headless] [--quit-after FRAMES] [--data-dir PATH]\n";
+    return "usage: stonewake [--headless] [--quit-after FRAMES] [--screenshot FILE.png] [--data-dir PATH]\n";
 }
 
 PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
@@ -37,6 +37,13 @@ PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
                 return options;
             }
             options.quitAfterFrames = parsed;
+        } else if (argument == "--screenshot") {
+            const auto path = value();
+            if (!path || path->empty()) {
+                options.error = "--screenshot needs a file name";
+                return options;
+            }
+            options.screenshotPath = *path;
         } else if (argument == "--data-dir") {
             const auto path = value();
             if (!path || path->empty()) {

@@ -7,11 +7,15 @@
 
 namespace Stonewake {
 
-// Command line of the desktop player.
+// Command line of the desktop player: windowed unless --headless; --quit-after stops after a
+// number of frames; --screenshot writes the last frame to a PNG file.
 struct PlayerOptions {
     std::filesystem::path dataDir;
+    // No window: frames go to the null render device.
     bool headless = false;
     std::optional<long> quitAfterFrames;
+    // Where the last frame is written as a PNG when the player stops.
+    std::optional<std::filesystem::path> screenshotPath;
     bool showHelp = false;
     std::string error;
 

@@ -1,10 +1,18 @@
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "app/PlayerOptions.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/sdl/SdlEventPump.h"
+#include "engine/sdl/SdlRenderDevice.h"
+#include "engine/sdl/SdlWindow.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -34,18 +42,47 @@ int main(int argc, char** argv) {
     Engine::RuntimeOptions runtimeOptions;
     runtimeOptions.persistentDataPath = options.dataDir;
     Engine::Runtime runtime(runtimeOptions);
+
+    std::unique_ptr<Engine::SdlWindow> window;
+    std::shared_ptr<Engine::IRenderDevice> device;
+    if (options.headless) {
+        device = std::make_shared<Engine::NullRenderDevice>();
+    } else {
+        try {
+            window = std::make_unique<Engine::SdlWindow>("Stonewake");
+        } catch (const std::runtime_error& error) {
+            std::fprintf(stderr, "stonewake: %s\n(run with --headless where there is no display)\n", error.what());
+            return 1;
+        }
+        device = window->Device();
+        Engine::AudioSystem::Current().OpenOutput();
+    }
+    Engine::RenderSystem renderSystem(runtime, device);
+    std::unique_ptr<Engine::SdlEventPump> events;
+    if (window) events = std::make_unique<Engine::SdlEventPump>(runtime, *window);
+
     Stonewake::Scenes::RegisterScenes(runtime);
     runtime.Boot(Stonewake::Scenes::FirstSceneName);
 
     long frames = 0;
     while (!runtime.QuitRequested()) {
         const auto frameStart = std::chrono::steady_clock::now();
+        if (events) events->Poll();
+        // Closing the window during this frame's events ends the loop before another frame.
+        if (runtime.QuitRequested()) break;
         runtime.Step();
         ++frames;
         if (options.quitAfterFrames && frames >= *options.quitAfterFrames) break;
         PaceFrame(frameStart, runtime.GetApplicationState().targetFrameRate);
     }
+    int exitCode = 0;
+    if (options.screenshotPath) {
+        if (renderSystem.SaveLastFrame(*options.screenshotPath))
+            Engine::Log::Info("Screenshot written to {}", options.screenshotPath->string());
+        else
+            exitCode = 1;
+    }
     runtime.Quit();
     Engine::Log::Info("Stonewake quit after {} frames", frames);
-    return 0;
+    return exitCode;
 }

@@ -2,12 +2,15 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/scenes/SceneManager.h"
+#include "foundation/startup/StartupHooks.h"
+#include "scenes/boot/BootScene.h"
 
 namespace Stonewake::Scenes {
 
 void RegisterScenes(Engine::Runtime& runtime) {
+    Velmora::Core::RegisterStartupHooks(runtime);
     // The boot scene stays loaded for the whole run; content scenes load beside it.
-    runtime.GetSceneManager().RegisterScene("Boot", [](Engine::Scene&) {});
+    runtime.GetSceneManager().RegisterScene(BootSceneName, BuildBootScene);
 }
 
 }  // namespace Stonewake::Scenes

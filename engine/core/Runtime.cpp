@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/time/RealClock.h"
 
 namespace Engine {
@@ -28,11 +29,14 @@ Runtime::Runtime(RuntimeOptions options)
     app.persistentDataPath = options.persistentDataPath;
     lastClockTime = clock->Now();
     sceneManager = std::make_unique<SceneManager>(*this);
+    taskScheduler = std::make_unique<TaskScheduler>(*this);
 }
 
 Runtime::~Runtime() {
     sceneManager->UnloadEverything();
     ProcessDestroys();
+    // Routines stopped with their hosts above; what still waits ends here, while the runtime exists.
+    taskScheduler.reset();
     sceneManager.reset();
     while (!services.empty()) services.pop_back();
     current = nullptr;

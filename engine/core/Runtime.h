@@ -19,6 +19,7 @@ namespace Engine {
 class Component;
 class Object;
 class SceneManager;
+class TaskScheduler;
 
 // The running engine: one per process (tests make one per test). It owns the scenes and runs
 // the frame loop: scene changes, input, starts, fixed steps, updates, continuations, late
@@ -133,6 +134,7 @@ private:
     Input input;
     MainThreadQueue mainThreadQueue;
     std::unique_ptr<SceneManager> sceneManager;
+    std::unique_ptr<TaskScheduler> taskScheduler;
     std::vector<StartupHook> startupHooks;
     std::vector<FrameHook> frameHooks;
     int nextFrameHookId = 1;

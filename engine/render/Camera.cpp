@@ -1,0 +1,97 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/screen/Screen.h"
+
+namespace Engine {
+
+namespace {
+
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+Camera::~Camera() { std::erase(EnabledCameras(), this); }
+
+void Camera::OnEnable() {
+    if (std::find(EnabledCameras().begin(), EnabledCameras().end(), this) == EnabledCameras().end()) EnabledCameras().push_back(this);
+}
+
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+
+Camera* Camera::Main() {
+    for (Camera* camera : EnabledCameras()) {
+        if (camera->tag == MainCameraTag) return camera;
+    }
+    return EnabledCameras().empty() ? nullptr : EnabledCameras().front();
+}
+
+std::vector<Camera*> Camera::AllCameras() {
+    std::vector<Camera*> cameras = EnabledCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
+Rect Camera::PixelRect() const {
+    const float w = static_cast<float>(Screen::Width());
+    const float h = static_cast<float>(Screen::Height());
+    return {viewport.x * w, viewport.y * h, viewport.width * w, viewport.height * h};
+}
+
+int Camera::PixelWidth() const { return std::max(1, static_cast<int>(PixelRect().width + 0.5f)); }
+
+int Camera::PixelHeight() const { return std::max(1, static_cast<int>(PixelRect().height + 0.5f)); }
+
+float Camera::Aspect() const {
+    const Rect r = PixelRect();
+    return r.height > 0 ? r.width / r.height : 1.0f;
+}
+
+float Camera::PixelsPerUnit() const {
+    const float size = orthographicSize != 0.0f ? orthographicSize : 1e-6f;
+    return PixelRect().height / (2.0f * size);
+}
+
+Affine2D Camera::WorldToScreenMatrix() const {
+    const Transform& transform = GetTransform();
+    const Rect r = PixelRect();
+    const float ppu = PixelsPerUnit();
+    return Affine2D::Translation(r.Center()) * Affine2D::Scaling({ppu, ppu}) * Affine2D::Rotation(-transform.Rotation()) *
+           Affine2D::Translation(-transform.Position().XY());
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Vector2 p = WorldToScreenMatrix().Apply(world.XY());
+    return {p.x, p.y, world.z - GetTransform().Position().z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const Transform& transform = GetTransform();
+    const Rect r = PixelRect();
+    const float ppu = PixelsPerUnit();
+    const Vector2 local = (Vector2{screen.x, screen.y} - r.Center()) / ppu;
+    const Vector2 world = Affine2D::Rotation(transform.Rotation()).Apply(local) + transform.Position().XY();
+    return {world.x, world.y, transform.Position().z + screen.z};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 screen = WorldToScreenPoint(world);
+    const Rect r = PixelRect();
+    return {(screen.x - r.x) / r.width, (screen.y - r.y) / r.height, screen.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport_) const {
+    const Rect r = PixelRect();
+    return ScreenToWorldPoint({r.x + viewport_.x * r.width, r.y + viewport_.y * r.height, viewport_.z});
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    return {ScreenToWorldPoint({screen.x, screen.y, nearClipPlane}), Forward()};
+}
+
+}  // namespace Engine

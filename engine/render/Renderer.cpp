@@ -1,0 +1,40 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/RendererRegistry.h"
+
+namespace Engine {
+
+Renderer::Renderer(const Renderer& other)
+    : Component(other), sortingOrder(other.sortingOrder), material(other.material) {}
+
+Renderer::~Renderer() { RendererRegistry::Remove(*this); }
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> value) {
+    material = value ? std::move(value) : std::make_shared<Material>();
+}
+
+Material& Renderer::GetMaterial() {
+    if (material.use_count() > 1) material = std::make_shared<Material>(*material);
+    return *material;
+}
+
+void Renderer::OnEnable() { RendererRegistry::Add(*this); }
+
+void Renderer::OnDisable() { RendererRegistry::Remove(*this); }
+
+void Renderer::UpdatePlacement() {
+    // One walk up the hierarchy for both values, the same arithmetic as Transform::TransformPoint.
+    Affine2D map;
+    float z = 0.0f;
+    for (const Transform* t = &GetTransform(); t != nullptr; t = t->Parent()) {
+        const Vector3 scale = t->LocalScale();
+        const Vector3 position = t->LocalPosition();
+        map = Affine2D::Translation(position.XY()) * Affine2D::Rotation(t->LocalRotation()) * Affine2D::Scaling(scale.XY()) * map;
+        z = z * scale.z + position.z;
+    }
+    localToWorld = map;
+    worldZ = z;
+}
+
+}  // namespace Engine

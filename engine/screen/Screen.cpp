@@ -1,0 +1,36 @@
+#include "engine/screen/Screen.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+ScreenInfo& Screen::State() {
+    static ScreenInfo state;
+    return state;
+}
+
+void Screen::Set(const ScreenInfo& info) {
+    ScreenInfo clean = info;
+    clean.width = std::max(1, info.width);
+    clean.height = std::max(1, info.height);
+    const float w = static_cast<float>(clean.width);
+    const float h = static_cast<float>(clean.height);
+    const float x0 = std::clamp(info.safeArea.x, 0.0f, w);
+    const float y0 = std::clamp(info.safeArea.y, 0.0f, h);
+    const float x1 = std::clamp(info.safeArea.x + info.safeArea.width, x0, w);
+    const float y1 = std::clamp(info.safeArea.y + info.safeArea.height, y0, h);
+    clean.safeArea = {x0, y0, x1 - x0, y1 - y0};
+    if (!(clean.dpi > 0.0f)) clean.dpi = ScreenInfo::DefaultDpi;
+    if (clean.refreshRate <= 0) clean.refreshRate = ScreenInfo::DefaultRefreshRate;
+    State() = clean;
+}
+
+void Screen::SetSize(int width, int height) {
+    ScreenInfo info = State();
+    info.width = width;
+    info.height = height;
+    info.safeArea = {0, 0, static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+    Set(info);
+}
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+union SDL_Event;
+
+namespace Engine {
+
+class Runtime;
+class SdlWindow;
+
+// Turns SDL's events into the engine's: the mouse and the first finger of a touch feed "Point"
+// and "Click"; focus changes feed Runtime::SetFocus, minimising and restoring SetPaused; closing
+// the window asks the application to quit. Main thread only, called once per frame before the
+// runtime steps.
+class SdlEventPump {
+public:
+    SdlEventPump(Runtime& runtime, SdlWindow& window) : runtime(runtime), window(window) {}
+
+    // Handles every pending event.
+    void Poll();
+    // One event (tests feed synthetic ones).
+    void Handle(const SDL_Event& event);
+
+private:
+    void HandleWindowEvent(const SDL_Event& event);
+    void SetFocus(bool focused);
+    void SetPaused(bool paused);
+
+    Runtime& runtime;
+    SdlWindow& window;
+    std::optional<int64_t> activeFinger;
+};
+
+}  // namespace Engine

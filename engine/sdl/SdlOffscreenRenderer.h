@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/math/Vector2Int.h"
+#include "engine/render/Color32.h"
+#include "engine/render/RenderFrame.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace Engine {
+
+class SdlFrameDrawer;
+
+// SDL's software renderer drawing into a memory surface: needs no video driver and no display,
+// so screenshots and tests work anywhere. Main thread only.
+class SdlOffscreenRenderer {
+public:
+    // Throws std::runtime_error("Offscreen renderer could not be created: ...") when SDL fails.
+    explicit SdlOffscreenRenderer(Vector2Int size);
+    SdlOffscreenRenderer(const SdlOffscreenRenderer&) = delete;
+    SdlOffscreenRenderer& operator=(const SdlOffscreenRenderer&) = delete;
+    ~SdlOffscreenRenderer();
+
+    Vector2Int Size() const { return size; }
+    void Draw(const RenderFrame& frame);
+    // Pixel (x, y) from the lower-left corner of the last drawn frame; transparent outside.
+    Color32 ReadPixel(int x, int y) const;
+    // Writes the last drawn frame; false (logged) on failure.
+    bool WritePng(const std::filesystem::path& path) const;
+
+    // Draws one frame at the given size and writes it to a PNG file.
+    static bool SavePng(const RenderFrame& frame, Vector2Int size, const std::filesystem::path& path);
+
+private:
+    Vector2Int size;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlFrameDrawer> drawer;
+};
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#include "shell/effects/FloatingTextBaseBehavior.h"
+
+#include <utility>
+
+#include "engine/core/Object.h"
+
+namespace Velmora::BlockGame {
+
+void FloatingTextBaseBehavior::Activate(const std::string& text, float, Engine::Color color) {
+    ApplyText(text, color);
+    InvokeCompleteEvent();
+}
+
+void FloatingTextBaseBehavior::InvokeCompleteEvent() {
+    if (!onAnimationCompleted) return;
+    SimpleCallback callback = std::move(onAnimationCompleted);
+    onAnimationCompleted = nullptr;
+    callback();
+}
+
+void FloatingTextBaseBehavior::ApplyText(const std::string& text, Engine::Color color) {
+    if (!textRef) return;
+    textRef->SetText(text);
+    textRef->SetColor(color);
+}
+
+void FloatingTextBaseBehavior::Finish() {
+    GetObject().SetActive(false);
+    InvokeCompleteEvent();
+}
+
+}  // namespace Velmora::BlockGame
