@@ -7,6 +7,7 @@
 #include "engine/events/Event.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/ManualClock.h"
+#include "engine/tween/Tween.h"
 
 namespace {
 
@@ -57,5 +58,21 @@ void BM_EventRaiseTenSubscribers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EventRaiseTenSubscribers);
+
+// 300 tweens that never finish during the run, so every frame steps all of them.
+void BM_FrameWithTweens(benchmark::State& state) {
+    BenchWorld world;
+    float sink = 0.0f;
+    for (int i = 0; i < 300; ++i) {
+        Engine::Tween::FromTo(0.0f, 1.0f, 1.0e6f, [&sink](float value) { sink += value; })
+            .SetEasing(i % 2 == 0 ? Engine::Ease::Type::OutQuad : Engine::Ease::Type::InOutElastic);
+    }
+    world.Step();
+    for (auto _ : state) {
+        world.Step();
+        benchmark::DoNotOptimize(sink);
+    }
+}
+BENCHMARK(BM_FrameWithTweens)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
