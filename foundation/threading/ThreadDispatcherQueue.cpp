@@ -86,7 +86,8 @@ void ThreadDispatcherQueue::InvokeAndWait(std::function<void()> action) {
             done->set_value();
         }
     });
-    Append([action = std::move(action), outcome] { outcome->Run(action); });
+    // The queue holds the only reference, so dropping the action unrun reports it at once.
+    Append([action = std::move(action), outcome = std::move(outcome)] { outcome->Run(action); });
     finished.get();
 }
 
@@ -104,7 +105,8 @@ Engine::Task<void> ThreadDispatcherQueue::InvokeAsync(std::function<void()> acti
             source.SetResult();
         }
     });
-    Append([action = std::move(action), outcome] { outcome->Run(action); });
+    // The queue holds the only reference, so dropping the action unrun reports it at once.
+    Append([action = std::move(action), outcome = std::move(outcome)] { outcome->Run(action); });
     return task;
 }
 
