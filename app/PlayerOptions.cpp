@@ -12,7 +12,7 @@ std::filesystem::path PlayerOptions::DefaultDataDir() {
 }
 
 const char* PlayerOptions::Usage() {
-    return "usage: stonewake [--headless] [--quit-after FRAMES] [--screenshot FILE.png] [--data-dir PATH]\n";
+    return "usage: stonewake [--headless] [--quit-after FRAMES] [--screenshot FILE.png] [--data-dir PATH] [--level N]\n";
 }
 
 PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
@@ -44,6 +44,15 @@ PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
                 return options;
             }
             options.screenshotPath = *path;
+        } else if (argument == "--level") {
+            const auto number = value();
+            char* end = nullptr;
+            const long parsed = number ? std::strtol(number->c_str(), &end, 10) : 0;
+            if (!number || end == number->c_str() || *end != '\0' || parsed < 1 || parsed > 100000) {
+                options.error = "--level needs a level number from 1";
+                return options;
+            }
+            options.level = static_cast<int>(parsed);
         } else if (argument == "--data-dir") {
             const auto path = value();
             if (!path || path->empty()) {

@@ -8,7 +8,8 @@
 namespace Stonewake {
 
 // Command line of the desktop player: windowed unless --headless; --quit-after stops after a
-// number of frames; --screenshot writes the last frame to a PNG file.
+// number of frames; --screenshot writes the last frame to a PNG file; --level starts an adventure
+// level (by its number on the map, from 1) instead of the classic game.
 struct PlayerOptions {
     std::filesystem::path dataDir;
     // No window: frames go to the null render device.
@@ -16,6 +17,8 @@ struct PlayerOptions {
     std::optional<long> quitAfterFrames;
     // Where the last frame is written as a PNG when the player stops.
     std::optional<std::filesystem::path> screenshotPath;
+    // The adventure level to play, counted from 1; none plays the classic game.
+    std::optional<int> level;
     bool showHelp = false;
     std::string error;
 

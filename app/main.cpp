@@ -13,6 +13,7 @@
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlRenderDevice.h"
 #include "engine/sdl/SdlWindow.h"
+#include "puzzle/board/ActiveSession.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<Engine::SdlEventPump> events;
     if (window) events = std::make_unique<Engine::SdlEventPump>(runtime, *window);
 
+    if (options.level) Velmora::BlockGame::ActiveSession::SetSession({Velmora::BlockGame::GameMode::Adventure, *options.level - 1});
     Stonewake::Scenes::RegisterScenes(runtime);
     runtime.Boot(Stonewake::Scenes::FirstSceneName);
 

@@ -22,6 +22,18 @@ bool SameClip(const DrawCommand& a, bool hasClip, const Rect& clip) {
 // Whether v lies within a hundredth of a whole number.
 bool NearWhole(float v) { return std::fabs(v - std::round(v)) < 0.01f; }
 
+// A quad that covers an axis-aligned rectangle of the screen with its texture turned or
+// mirrored. SDL's software renderer copies two triangles that form a rectangle as an upright
+// blit and loses the turn, so such quads are drawn as four triangles around their centre.
+bool TurnedRectangle(const DrawCommand& command) {
+    const Vector2 e1 = command.corners[1] - command.corners[0];
+    const Vector2 e2 = command.corners[3] - command.corners[0];
+    const bool alongX = std::fabs(e1.y) < 1e-3f && std::fabs(e2.x) < 1e-3f;
+    const bool alongY = std::fabs(e1.x) < 1e-3f && std::fabs(e2.y) < 1e-3f;
+    const bool upright = alongX && e1.x > 0 && e2.y > 0;
+    return (alongX || alongY) && !upright;
+}
+
 }  // namespace
 
 bool SdlFrameDrawer::DrawRectangle(const DrawCommand& command, SDL_Texture* texture, float height) {
@@ -125,7 +137,13 @@ void SdlFrameDrawer::Draw(const RenderFrame& frame, int outputHeight) {
                                        {uv.x + uv.width, 1.0f - (uv.y + uv.height)},
                                        {uv.x, 1.0f - (uv.y + uv.height)}};
             for (int i = 0; i < 4; ++i) vertices.push_back({point(command.corners[static_cast<std::size_t>(i)]), color, uvs[i]});
-            for (const int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+            if (TurnedRectangle(command)) {
+                const Vector2 centre = (command.corners[0] + command.corners[2]) * 0.5f;
+                vertices.push_back({point(centre), color, {(uvs[0].x + uvs[2].x) * 0.5f, (uvs[0].y + uvs[2].y) * 0.5f}});
+                for (const int i : {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4}) indices.push_back(base + i);
+            } else {
+                for (const int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+            }
         } else {
             for (uint32_t i = 0; i < command.vertexCount; ++i) {
                 const DrawVertex& v = sourceVertices[command.firstVertex + i];

@@ -3,6 +3,7 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Object.h"
 #include "engine/scenes/SceneManager.h"
+#include "puzzle/scene/GameInitModule.h"
 #include "shell/init/Initializer.h"
 #include "shell/init/ProjectInitSettings.h"
 #include "shell/init/ShellInitModules.h"
@@ -12,6 +13,7 @@ namespace Stonewake::Scenes {
 void BuildBootScene(Engine::Scene& /*scene*/) {
     Velmora::BlockGame::InitModuleCatalog modules;
     Velmora::BlockGame::AddShellInitModules(modules);
+    Velmora::BlockGame::AddGameInitModules(modules);
     Engine::ContentLoader content;
     auto settings = Velmora::BlockGame::ProjectInitSettings::Load(content, modules);
     Engine::Object::Create("Initializer").AddComponent<Velmora::BlockGame::Initializer>(std::move(settings));

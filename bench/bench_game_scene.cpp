@@ -1,0 +1,116 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/content/ContentLoader.h"
+#include "engine/core/Runtime.h"
+#include "engine/random/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/screen/Screen.h"
+#include "engine/time/ManualClock.h"
+#include "puzzle/dock/LevelDockBehavior.h"
+#include "puzzle/drag/FloatingFigureBehavior.h"
+#include "puzzle/drag/PreviewParticleBehavior.h"
+#include "puzzle/turn/LevelController.h"
+#include "scenes/SceneRegistry.h"
+
+namespace {
+
+using namespace Velmora::BlockGame;
+
+// The real "Game" scene booted headless on the null render device, stepped at 60 frames a second.
+struct GameBench {
+    std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
+    std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<Engine::RenderSystem> render;
+
+    GameBench() {
+        setenv(Engine::ContentLoader::RootVariable, STONEWAKE_CONTENT_DIR, 1);
+        const auto folder = std::filesystem::temp_directory_path() / "stonewake-bench-game";
+        std::filesystem::remove_all(folder);
+        Engine::RuntimeOptions options;
+        options.clock = clock;
+        options.persistentDataPath = folder;
+        runtime = std::make_unique<Engine::Runtime>(options);
+        render = std::make_unique<Engine::RenderSystem>(*runtime, std::make_shared<Engine::NullRenderDevice>());
+        Stonewake::Scenes::RegisterScenes(*runtime);
+        runtime->Boot(Stonewake::Scenes::FirstSceneName);
+        Engine::Random::InitState(3);
+        Step(2);
+        while (LevelController::IsAnimationPlaying()) Step(1);
+    }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            clock->Advance(1.0 / 60.0);
+            runtime->Step();
+        }
+    }
+};
+
+// Every cell but a gap in the bottom row's middle and a few above it, so the dragged bar
+// previews a full row and a full column.
+void FillNearlyFull() {
+    LevelRepresentation& board = *LevelController::LevelRepresentation();
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            if (x == 3 && y <= 1) continue;
+            if ((x + y) % 7 == 0 && y > 2) continue;
+            const auto colour = static_cast<ElementSpriteType>((x * 3 + y) % 7);
+            board.Cell(x, y)->PlaceElement(LevelController::GetElementSprite(colour), nullptr, colour);
+        }
+    }
+}
+
+void BM_GameFrameDraggingOverANearlyFullBoard(benchmark::State& state) {
+    GameBench bench;
+    FillNearlyFull();
+    LevelDockBehavior& dock = *LevelController::Instance()->dockBehavior;
+    std::vector<PointData> points{PointData(true), PointData(true)};
+    dock.SpawnFigures({std::make_shared<LevelFigure>(Engine::Vector2Int{1, 2}, std::move(points), 2)});
+    bench.Step(30);
+
+    // Pick the figure and carry its anchor square over the gap.
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const Engine::Vector2 slot = camera.WorldToScreenPoint(dock.Elements().front()->GetTransform().Position()).XY();
+    Engine::Input& input = bench.runtime->GetInput();
+    input.FeedPointerPosition(slot);
+    input.FeedButton(true);
+    bench.Step(1);
+    FloatingFigureBehavior& dragged = *FloatingFigureBehavior::Instance();
+    const Engine::Vector3 gap = LevelController::LevelRepresentation()->GridToWorldPosition({3, 0});
+    Engine::Vector2 pointer = slot;
+    const LevelFigureVisuals& visuals = dragged.FigureVisuals();
+    const float anchorRise = visuals.ElementSize() / 2.0f - visuals.FigureBounds().extents.y;
+    for (int i = 0; i < 40; ++i) {
+        // Steer the pointer until the figure heads for the gap with its anchor square, then let it settle.
+        const Engine::Vector2 heading = dragged.CalculateTargetPosition();
+        pointer += (Engine::Vector2{gap.x, gap.y} - Engine::Vector2{heading.x, heading.y + anchorRise}) * camera.PixelsPerUnit() * 0.7f;
+        input.FeedPointerPosition(pointer);
+        bench.Step(1);
+    }
+    bench.Step(90);
+    if (dragged.SnapGridPosition() != Engine::Vector2Int{3, 0}) {
+        state.SkipWithError("the dragged figure never snapped over the gap");
+        return;
+    }
+    const PreviewParticleBehavior& preview = *LevelController::Instance()->previewParticle;
+    state.counters["highlights"] = preview.ActiveHighlightCount();
+
+    // The finger trembles a pixel either way, as a held finger does, keeping the snap.
+    float tremble = 1.0f;
+    for (auto _ : state) {
+        tremble = -tremble;
+        input.FeedPointerPosition(pointer + Engine::Vector2{tremble, 0.0f});
+        bench.Step(1);
+    }
+    state.counters["particles"] = preview.PreviewParticle()->ParticleCount();
+    state.counters["draw_commands"] = static_cast<double>(bench.render->LastFrame().Size());
+}
+BENCHMARK(BM_GameFrameDraggingOverANearlyFullBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

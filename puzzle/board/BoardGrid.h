@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Vector2Int.h"
+
+namespace Velmora::BlockGame {
+
+class LevelFigure;
+
+// Which cells of a W × H board are occupied, addressed (x, y) like the board. A board of up to
+// 64 cells (the 8 × 8 default) is one 64-bit word with bit x + y × W, so a fit test is one AND;
+// larger boards keep one word per row. Plain value, cheap to copy; the dealing search and the
+// fit checks work on it, never on the board's cells.
+class BoardGrid {
+public:
+    // The widest or tallest board the grid holds.
+    static constexpr int MaxSide = 32;
+
+    // Throws std::invalid_argument("BoardGrid size must be 1 to 32 per side") otherwise.
+    BoardGrid(int width, int height);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+    // False outside the board.
+    bool IsOccupied(int x, int y) const;
+    // Ignored outside the board.
+    void SetOccupied(int x, int y, bool occupied);
+
+    // The figure's whole box lies on the board at the anchor and no active point covers an
+    // occupied cell.
+    bool Fits(const LevelFigure& figure, Engine::Vector2Int anchor) const;
+    // Some anchor fits (none for a figure larger than the board).
+    bool FitsAnywhere(const LevelFigure& figure) const;
+    // Sets every active point's cell that lies on the board.
+    void Mark(const LevelFigure& figure, Engine::Vector2Int anchor, bool occupied);
+
+    bool IsFullLine(int x, int y, bool horizontal) const;
+    // For a figure that fits at the anchor: how many of its active points would lie on a full
+    // row or column once it is placed (a point on both counts once). The grid is not changed.
+    int CountPointsOnCompletedLines(const LevelFigure& figure, Engine::Vector2Int anchor) const;
+
+private:
+    bool IsPacked() const { return rows.empty(); }
+    std::uint64_t RowBits(int y) const;
+    std::uint64_t FullRow() const { return (std::uint64_t{1} << width) - 1; }
+    // The figure's active points in the packed layout, anchored at (0, 0).
+    std::uint64_t PackedFigure(const LevelFigure& figure) const;
+    bool BoxOnBoard(const LevelFigure& figure, Engine::Vector2Int anchor) const;
+
+    int width;
+    int height;
+    std::uint64_t packed = 0;
+    // The cells of column 0 in the packed layout.
+    std::uint64_t firstColumn = 0;
+    // One word per row (bit x) for boards of more than 64 cells; empty when packed.
+    std::vector<std::uint64_t> rows;
+};
+
+}  // namespace Velmora::BlockGame

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "puzzle/levels/LevelData.h"
+
+namespace Velmora::BlockGame {
+
+// The classic endless level.
+class InfiniteModeLevelData : public LevelData {
+public:
+    using LevelData::LevelData;
+};
+
+}  // namespace Velmora::BlockGame

@@ -1,0 +1,458 @@
+#include "puzzle/turn/LevelController.h"
+
+#include "engine/random/Random.h"
+#include "engine/tasks/Routine.h"
+#include "engine/tween/Tween.h"
+#include "foundation/logging/Debug.h"
+#include "puzzle/animations/LevelAnimation.h"
+#include "puzzle/board/ActiveSession.h"
+#include "puzzle/board/LevelAreaBehavior.h"
+#include "puzzle/board/LevelSave.h"
+#include "puzzle/collectables/Collectables.h"
+#include "puzzle/dock/LevelDockBehavior.h"
+#include "puzzle/drag/BoardPreview.h"
+#include "puzzle/drag/IFloatingFigure.h"
+#include "puzzle/drag/LineBurstParticle.h"
+#include "puzzle/drag/PreviewParticleBehavior.h"
+#include "puzzle/hud/UIGame.h"
+#include "puzzle/levels/LevelDatabase.h"
+#include "puzzle/score/ComboManager.h"
+#include "puzzle/score/Score.h"
+#include "puzzle/skins/LevelSkinDatabase.h"
+#include "puzzle/turn/GameplayEvents.h"
+#include "shell/audio/AudioController.h"
+#include "shell/effects/ParticlesController.h"
+#include "shell/haptics/Haptic.h"
+#include "shell/save/SaveController.h"
+#include "shell/skins/SkinController.h"
+#include "shell/ui/UIController.h"
+
+namespace Velmora::BlockGame {
+
+namespace {
+
+using Events = Velmora::GameplayEvents;
+using TurnData = Velmora::GameplayEvents::TurnData;
+
+// A sound of the sound list, when the audio service has one.
+void PlaySound(AudioClips::Clip AudioClips::*clip) {
+    if (const AudioClips* clips = AudioController::AudioClips()) AudioController::PlaySound(clips->*clip);
+}
+
+std::vector<ElementSpriteType> AllColours() { return {AllElementSpriteTypes.begin(), AllElementSpriteTypes.end()}; }
+
+// Marks PlaceElement's span, so that a deal made inside it leaves the check to the drop.
+class TurnScope {
+public:
+    explicit TurnScope(bool& flag_) : flag(flag_), previous(flag_) { flag = true; }
+    TurnScope(const TurnScope&) = delete;
+    TurnScope& operator=(const TurnScope&) = delete;
+    ~TurnScope() { flag = previous; }
+
+private:
+    bool& flag;
+    bool previous;
+};
+
+}  // namespace
+
+void LevelController::Init(LevelDatabase* database) {
+    levelController = this;
+    if (database == nullptr) {
+        Debug::LogError("[LevelController]: Level database is missing! Please set the level database in the game settings asset.");
+    }
+    levelDatabase = database;
+    std::vector<const LevelFigure*> figures;
+    if (database != nullptr) {
+        for (const LevelFigure& figure : database->Figures()) figures.push_back(&figure);
+    }
+    figuresHandler = std::make_unique<FiguresHandler>(std::move(figures));
+    levelSave = SaveController::GetSaveObject<LevelSave>(LevelSave::Key);
+    SkinController* skins = SkinController::Instance();
+    levelSkinData = skins != nullptr ? dynamic_cast<const LevelSkinData*>(skins->GetSelectedSkin<LevelSkinDatabase>()) : nullptr;
+    PrepareCollectablesSprites();
+
+    // The previous scene's board went with its scene; only its bookkeeping is left.
+    levelRepresentation.reset();
+    allowedSpriteTypes = AllColours();
+    if (previewParticle) previewParticle->Init();
+    if (dockBehavior) dockBehavior->Init();
+    if (IFloatingFigure* dragged = floatingFigureBehavior.Get()) dragged->Init();
+    winCondition.Reset();
+    levelFailTweenCase = {};
+    delayTweenCase = {};
+    currentAnimation = nullptr;
+    animationRoutine = {};
+    isAnimationPlaying = false;
+    isLevelLoaded = false;
+    isGameActive = true;
+    noMoreMoves = false;
+    turnInProgress = false;
+    outcome = LevelOutcome::Playing;
+
+    Events::OnPlayerDied.Subscribe(Engine::SubscriberKey::Of(*this, 1), [] { OnGameFailed(); });
+    Events::OnGameWon.Subscribe(this, &LevelController::OnGameWon);
+    SkinController::SkinSelected.Subscribe(this, &LevelController::OnSkinSelected);
+}
+
+void LevelController::OnDestroy() {
+    if (currentAnimation != nullptr) currentAnimation->Clear();
+    Events::OnPlayerDied.Unsubscribe(Engine::SubscriberKey::Of(*this, 1));
+    Events::OnGameWon.Unsubscribe(this, &LevelController::OnGameWon);
+    SkinController::SkinSelected.Unsubscribe(this, &LevelController::OnSkinSelected);
+    delayTweenCase.Kill();
+}
+
+void LevelController::LoadLevelWithID(int index) {
+    const LevelData* level = levelDatabase != nullptr ? levelDatabase->GetLevel(index) : nullptr;
+    if (level == nullptr) {
+        Debug::LogErrorFormat("Can't load level with {0} index. Please check the level database.", index);
+        return;
+    }
+    LoadLevel(*level);
+}
+
+void LevelController::LoadClassicMode() {
+    const InfiniteModeLevelData* level = levelDatabase != nullptr ? levelDatabase->InfiniteLevelData() : nullptr;
+    if (level == nullptr) {
+        Debug::LogError("Can't load classic level data. Please check the level database.");
+        return;
+    }
+    LoadLevel(*level);
+}
+
+void LevelController::LoadLevel(const LevelData& levelData) {
+    if (isLevelLoaded) UnloadLevel();
+    allowedSpriteTypes = levelData.UseRandomColorsForDockFigures() ? AllColours() : levelData.DockFiguresSprites();
+    if (allowedSpriteTypes.empty()) {
+        Debug::LogError("[LevelController]: the level allows no dock colour; every colour is used instead");
+        allowedSpriteTypes = AllColours();
+    }
+
+    levelRepresentation.reset();
+    levelRepresentation = std::make_unique<BlockGame::LevelRepresentation>(levelData);
+    if (levelElementTemplate) {
+        levelRepresentation->SpawnLevelElements(*levelElementTemplate);
+    } else {
+        Debug::LogError("[LevelController]: no cell template is set");
+    }
+    if (LevelAreaBehavior* area = areaBehavior.Get()) {
+        area->RecalculateSize(levelData.Size());
+        if (IFloatingFigure* dragged = floatingFigureBehavior.Get()) dragged->SetSize({area->ElementSize().x, area->ElementSize().x});
+        levelRepresentation->PlaceOnLevelArea(*area);
+    }
+
+    UIGame* gameUI = UIController::GetPage<UIGame>();
+    UITargetRequirementsPopup* goalPopup = gameUI != nullptr ? gameUI->TargetRequirementsPopup() : nullptr;
+    if (dynamic_cast<const InfiniteModeLevelData*>(&levelData) != nullptr) {
+        winCondition.Reset();
+        if (gameUI != nullptr) gameUI->ActivateClassicModeUI();
+        PlayLevelSpawnAnimation();
+    } else if (const auto* adventure = dynamic_cast<const AdventureModeLevelData*>(&levelData)) {
+        switch (adventure->RequirementType()) {
+            case LevelRequirementType::Collectables:
+                Score::SetIsActive(false);
+                Collectables::SetBlocksPercent(adventure->CollectableBlocksPercent(), adventure->CollectableSpawnChance());
+                Collectables::SetTargetCollectables(adventure->RequirementCollectables());
+                if (gameUI != nullptr) gameUI->ActivateAdventureCollectableModeUI(adventure->RequirementCollectables());
+                if (goalPopup != nullptr) goalPopup->Show(*adventure);
+                break;
+            case LevelRequirementType::Score:
+                Score::SetIsActive(true);
+                if (gameUI != nullptr) gameUI->ActivateAdventureScoreModeUI(adventure->RequirementScore());
+                if (goalPopup != nullptr) goalPopup->Show(*adventure);
+                break;
+            case LevelRequirementType::Battle:
+                break;
+        }
+        PlayLevelSpawnAnimation();
+        levelRepresentation->PlacePreloadElements(adventure->PreloadLevelData());
+    }
+
+    figuresHandler->OnLevelLoaded(ActiveSession::Current().LevelIndex(), *levelRepresentation);
+    isLevelLoaded = true;
+    if (LevelDockBehavior* dock = dockBehavior.Get()) {
+        dock->SpawnFigures(figuresHandler->GetRandomFigures(dock->ElementsAmount()));
+        // A first deal in which nothing fits starts the stuck-board end like any other.
+        dock->CheckElementsState();
+    }
+}
+
+void LevelController::UnloadLevel() {
+    if (!isLevelLoaded) return;
+    isLevelLoaded = false;
+    Engine::StopRoutine(animationRoutine);
+    animationRoutine = {};
+    if (currentAnimation != nullptr) currentAnimation->Clear();
+    delayTweenCase.Kill();
+}
+
+void LevelController::PlayLevelSpawnAnimation() {
+    LevelAnimation* animation = levelDatabase != nullptr ? levelDatabase->DefaultSpawnAnimation() : nullptr;
+    if (animation == nullptr || !levelRepresentation) return;
+    currentAnimation = animation;
+    isAnimationPlaying = true;
+    animationRoutine = Engine::StartRoutine(*this, animation->PlayStartAnimation(*levelRepresentation, [] { isAnimationPlaying = false; }));
+}
+
+void LevelController::EnablePreview(const SpriteData& spriteData, const LevelFigure& figure, Engine::Vector2Int anchor) {
+    LevelController* controller = Instance();
+    if (controller == nullptr || !levelRepresentation) return;
+    BoardPreview::Enable(*levelRepresentation, spriteData, figure, anchor, controller->previewParticle.Get());
+}
+
+void LevelController::DisablePreview() {
+    LevelController* controller = Instance();
+    if (controller == nullptr || !levelRepresentation) return;
+    BoardPreview::Disable(*levelRepresentation, controller->previewParticle.Get());
+}
+
+bool LevelController::CanPlaceElement(const LevelFigure& figure, Engine::Vector2Int anchor) {
+    if (anchor.x == -1 || anchor.y == -1) return false;
+    if (figure.Size().y <= 0) return true;
+    if (!levelRepresentation) return false;
+    return levelRepresentation->GetSimplifiedLevelMatrix().Fits(figure, anchor);
+}
+
+bool LevelController::CanPlaceElement(const LevelFigure& figure) {
+    if (!levelRepresentation) return false;
+    return levelRepresentation->GetSimplifiedLevelMatrix().FitsAnywhere(figure);
+}
+
+bool LevelController::PlaceElement(std::shared_ptr<Engine::Sprite> elementSprite, ElementSpriteType elementSpriteType,
+                                   const LevelFigure& figure, Engine::Vector2Int anchor) {
+    if (!CanPlaceElement(figure, anchor)) return false;
+    TurnScope turn(turnInProgress);
+    BlockGame::LevelRepresentation& board = *levelRepresentation;
+    const SpriteData* spriteData = GetElementSpriteData(elementSpriteType);
+    ElementColorCounts turnColors;
+    std::vector<TurnData::LineClearData> lines;
+
+    const Engine::Vector2Int size = figure.Size();
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const PointData& point = figure.PointAt(x, y);
+            if (!point.IsActive()) continue;
+            if (LevelElementBehavior* cell = board.Cell(anchor.x + x, anchor.y + y)) {
+                cell->PlaceElement(elementSprite, point.SpecialBlockBehavior(), elementSpriteType);
+            }
+        }
+    }
+    const Engine::Vector3 anchorPosition = board.GridToWorldPosition(anchor);
+
+    const Engine::Vector2Int grid = board.GridSize();
+    const BoardGrid occupied = board.GetSimplifiedLevelMatrix();
+    // One full line: its cells are marked for clearing and counted per colour.
+    auto clearLine = [&](int line, bool horizontal) {
+        ElementColorCounts lineColors;
+        const int length = horizontal ? grid.x : grid.y;
+        for (int i = 0; i < length; ++i) {
+            LevelElementBehavior* cell = horizontal ? board.Cell(i, line) : board.Cell(line, i);
+            if (cell == nullptr) continue;
+            if (!cell->IsCollected()) cell->MarkAsCollect();
+            turnColors.Add(cell->OccupiedElementColor());
+            lineColors.Add(cell->OccupiedElementColor());
+        }
+        const Engine::Vector3 center = board.GetLineCenterPosition(line, horizontal);
+        lines.push_back({std::move(lineColors), center});
+        OnLineCleared(center, anchorPosition, spriteData, horizontal);
+    };
+    for (int y = 0; y < grid.y; ++y) {
+        if (occupied.IsFullLine(0, y, true)) clearLine(y, true);
+    }
+    for (int x = 0; x < grid.x; ++x) {
+        if (occupied.IsFullLine(x, 0, false)) clearLine(x, false);
+    }
+
+    for (int y = grid.y - 1; y >= 0; --y) {
+        for (int x = 0; x < grid.x; ++x) {
+            if (LevelElementBehavior* cell = board.Cell(x, y)) cell->Collect();
+        }
+    }
+
+    LevelDockBehavior::OnElementPlaced();
+    ComboManager::OnElementPlaced();
+    Collectables::OnCollectingFinished();
+
+    TurnData turnData;
+    if (!lines.empty()) {
+        Haptic::Play(Haptic::HAPTIC_LIGHT);
+        turnData.NumberOfLinesCleared = static_cast<int>(lines.size());
+        turnData.LineClearedColors = std::move(turnColors);
+        turnData.ClearLineData = std::move(lines);
+    }
+    Events::OnTurnEnded.Raise(turnData);
+
+    PlaySound(&AudioClips::figurePlace);
+    return true;
+}
+
+void LevelController::OnLineCleared(Engine::Vector3 lineCenter, Engine::Vector3 anchorPosition, const SpriteData* spriteData, bool isHorizontal) {
+    ComboManager::IncreaseCombo(anchorPosition);
+    const std::shared_ptr<ParticleCase> burst = ParticlesController::PlayParticle(LineBurstParticleName);
+    if (!burst) return;
+    burst->SetPosition(lineCenter);
+    Engine::ParticleSystem* system = burst->ParticleSystem();
+    LineBurstParticle* effect = system != nullptr ? system->GetObject().GetComponent<LineBurstParticle>() : nullptr;
+    if (effect != nullptr) effect->Activate(spriteData != nullptr ? spriteData->BurstParticleColor() : Engine::Color::White(), isHorizontal);
+}
+
+void LevelController::OnElementPlaced(const LevelFigure& figure) {
+    if (LevelController* controller = Instance(); controller != nullptr && controller->dockBehavior) {
+        controller->dockBehavior->CheckElementsState();
+    }
+    if (const ScoreData* data = Score::Data()) Score::Add(figure.ActivePoints() * data->ScorePerBlock());
+}
+
+void LevelController::OnElementPicked() {
+    PlaySound(&AudioClips::figurePick);
+    if (levelFailTweenCase.IsActive()) levelFailTweenCase.Pause();
+}
+
+void LevelController::OnElementDrop() {
+    if (!levelFailTweenCase.IsActive()) return;
+    levelFailTweenCase.Restart();
+    levelFailTweenCase.Resume();
+}
+
+void LevelController::OnNoAvailableMoves() {
+    if (noMoreMoves || outcome != LevelOutcome::Playing) return;
+    LevelController* controller = Instance();
+    if (controller == nullptr) return;
+    noMoreMoves = true;
+    if (IFloatingFigure* dragged = FloatingFigure()) dragged->Disable();
+    PlaySound(&AudioClips::levelFail);
+    levelFailTweenCase = Engine::Tween::DelayedCall(*controller, NoMovesDelay, [] {
+        UIGame* gameUI = UIController::GetPage<UIGame>();
+        if (gameUI != nullptr) gameUI->ShowNoSpaceLabel();
+        isGameActive = false;
+        if (gameUI != nullptr) gameUI->HideNoSpaceLabel();
+        OnReviveCompleted(false);
+    });
+}
+
+void LevelController::OnMovesAvailable() {
+    if (!noMoreMoves || !levelFailTweenCase.IsActive()) return;
+    levelFailTweenCase.Kill();
+    levelFailTweenCase = {};
+    noMoreMoves = false;
+}
+
+void LevelController::OnReviveCompleted(bool completed) {
+    if (!completed) {
+        OnGameFailed();
+        return;
+    }
+    if (outcome != LevelOutcome::Playing) return;
+    isGameActive = true;
+    noMoreMoves = false;
+    LevelController* controller = Instance();
+    if (controller != nullptr && controller->dockBehavior && figuresHandler) {
+        controller->dockBehavior->SpawnFigures(figuresHandler->GetPerfectFigures(controller->dockBehavior->ElementsAmount()));
+        controller->dockBehavior->CheckElementsState();
+    }
+    PlaySound(&AudioClips::levelRevive);
+}
+
+void LevelController::OnGameFailed() {
+    if (outcome != LevelOutcome::Playing) return;
+    outcome = LevelOutcome::Lost;
+    levelFailTweenCase.Kill();
+    isGameActive = false;
+    Events::OnGameFailed.Raise();
+    LevelController* controller = Instance();
+    LevelAnimation* animation = levelDatabase != nullptr ? levelDatabase->FailAnimation() : nullptr;
+    if (controller == nullptr || animation == nullptr || !levelRepresentation) {
+        ShowCompleteUI();
+        return;
+    }
+    isAnimationPlaying = true;
+    controller->currentAnimation = animation;
+    controller->animationRoutine = Engine::StartRoutine(*controller, animation->PlayLoseAnimation(*levelRepresentation, [] {
+        isAnimationPlaying = false;
+        ShowCompleteUI();
+    }));
+}
+
+void LevelController::ShowCompleteUI() { PlaySound(&AudioClips::levelComplete); }
+
+void LevelController::OnGameWon(IWinCondition* condition) {
+    SetWinCondition(condition);
+    CheckWinCondition();
+}
+
+void LevelController::SetWinCondition(IWinCondition* condition) { winCondition = condition; }
+
+void LevelController::CheckWinCondition() {
+    IWinCondition* condition = WinCondition();
+    if (isGameActive && condition != nullptr && condition->IsWinConditionMet()) CompleteGame(CompleteDelay);
+}
+
+void LevelController::CompleteGame(float delay) {
+    if (!isGameActive || outcome != LevelOutcome::Playing) return;
+    outcome = LevelOutcome::Won;
+    isGameActive = false;
+    // A stuck board that was about to fail the level no longer can.
+    levelFailTweenCase.Kill();
+    LevelController* controller = Instance();
+    // A win inside a placement leaves the dropped figure to its own release, which reports it
+    // placed; disabling it here would hand it back to its slot.
+    if (IFloatingFigure* dragged = FloatingFigure(); dragged != nullptr && !turnInProgress) dragged->Disable();
+    if (controller != nullptr && controller->dockBehavior) controller->dockBehavior->Disable();
+    const int reached = ActiveSession::Current().LevelIndex() + 1;
+    if (levelSave != nullptr && levelSave->MaxReachedLevelIndex < reached) {
+        levelSave->MaxReachedLevelIndex = reached;
+        SaveController::MarkAsSaveIsRequired();
+    }
+    if (controller == nullptr) return;
+    controller->delayTweenCase = Engine::Tween::DelayedCall(*controller, delay, [] { ShowCompleteUIAndUpdateSave(); });
+}
+
+bool LevelController::IsWin() {
+    IWinCondition* condition = WinCondition();
+    return condition != nullptr && condition->IsWinConditionMet();
+}
+
+IFloatingFigure* LevelController::FloatingFigure() {
+    LevelController* controller = Instance();
+    return controller != nullptr ? controller->floatingFigureBehavior.Get() : nullptr;
+}
+
+const std::shared_ptr<Engine::Sprite>& LevelController::GetElementSprite(ElementSpriteType type) {
+    static const std::shared_ptr<Engine::Sprite> none;
+    return levelSkinData != nullptr ? levelSkinData->GetElementSprite(type) : none;
+}
+
+const SpriteData* LevelController::GetElementSpriteData(ElementSpriteType type) {
+    return levelSkinData != nullptr ? levelSkinData->GetSpriteData(type) : nullptr;
+}
+
+std::shared_ptr<Engine::Sprite> LevelController::GetSpecialBackgroundSprite() {
+    return levelSkinData != nullptr ? levelSkinData->SpecialSprite() : nullptr;
+}
+
+const CollectableData* LevelController::GetCollectableObjectData(std::string_view name) {
+    const CollectableData* found = levelDatabase != nullptr ? levelDatabase->FindCollectable(name) : nullptr;
+    if (found == nullptr) Debug::LogErrorFormat("[LevelController]: no collectable has the id \"{0}\"", name);
+    return found;
+}
+
+std::vector<std::shared_ptr<LevelFigure>> LevelController::GetRandomLevelFigure(int count) {
+    if (!figuresHandler) return {};
+    return figuresHandler->GetRandomFigures(count);
+}
+
+ElementSpriteType LevelController::GetRandomElementSprite() {
+    if (allowedSpriteTypes.empty()) allowedSpriteTypes = AllColours();
+    return allowedSpriteTypes[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(allowedSpriteTypes.size())))];
+}
+
+void LevelController::PrepareCollectablesSprites() {
+    if (levelDatabase == nullptr) return;
+    const std::shared_ptr<Engine::Sprite> background = GetSpecialBackgroundSprite();
+    for (CollectableData& collectable : levelDatabase->Collectables()) collectable.GenerateCombinedSprite(background);
+}
+
+void LevelController::OnSkinSelected(ISkinData& /*skin*/) { PrepareCollectablesSprites(); }
+
+}  // namespace Velmora::BlockGame

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "puzzle/board/BoardGrid.h"
+#include "tests/puzzle/PuzzleWorld.h"
+
+namespace {
+
+using namespace Stonewake::Testing;
+
+BoardGrid GridOf(const std::vector<std::string>& rowsTopFirst) {
+    const int height = static_cast<int>(rowsTopFirst.size());
+    BoardGrid grid(static_cast<int>(rowsTopFirst.front().size()), height);
+    for (int y = 0; y < height; ++y) {
+        const std::string& row = rowsTopFirst[static_cast<std::size_t>(height - 1 - y)];
+        for (int x = 0; x < static_cast<int>(row.size()); ++x) grid.SetOccupied(x, y, row[static_cast<std::size_t>(x)] == '#');
+    }
+    return grid;
+}
+
+// Boards of up to 64 cells take the packed path, larger ones the row-word path; every case is
+// also checked against a direct walk over the figure's box.
+struct FitCase {
+    const char* name;
+    std::vector<std::string> board;
+    std::vector<std::string> figure;
+    Engine::Vector2Int anchor;
+    bool fits;
+};
+
+class BoardGridFits : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(BoardGridFits, AnswersLikeACellByCellCheck) {
+    const FitCase& c = GetParam();
+    const BoardGrid grid = GridOf(c.board);
+    const LevelFigure figure = MakeFigure(c.figure);
+    EXPECT_EQ(grid.Fits(figure, c.anchor), c.fits);
+
+    // The same answer from a direct walk over the box.
+    bool expected = c.anchor.x >= 0 && c.anchor.y >= 0 && c.anchor.x + figure.Size().x <= grid.Width() &&
+                    c.anchor.y + figure.Size().y <= grid.Height();
+    for (int y = 0; expected && y < figure.Size().y; ++y) {
+        for (int x = 0; x < figure.Size().x; ++x) {
+            if (figure.PointAt(x, y).IsActive() && grid.IsOccupied(c.anchor.x + x, c.anchor.y + y)) expected = false;
+        }
+    }
+    EXPECT_EQ(expected, c.fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, BoardGridFits,
+    ::testing::Values(
+        FitCase{"EmptySmall", {"...", "...", "..."}, {"##"}, {1, 2}, true},
+        FitCase{"PastTheRightEdge", {"...", "...", "..."}, {"##"}, {2, 0}, false},
+        FitCase{"PastTheTop", {"...", "...", "..."}, {"#", "#"}, {0, 2}, false},
+        FitCase{"NegativeAnchor", {"...", "...", "..."}, {"#"}, {-2, 0}, false},
+        FitCase{"BlockOverABlock", {"...", ".#.", "..."}, {"###", "#.#"}, {0, 0}, false},
+        FitCase{"HoleLetsABlockThrough", {"...", ".#.", "..."}, {"#.#", "#.#"}, {0, 0}, true},
+        // An L whose empty corner would lie past the edge still needs its whole box on the board.
+        FitCase{"InactivePointsLeaveTheBoard", {"....", "....", "...."}, {"#.", "##"}, {3, 0}, false},
+        FitCase{"WideBoardGeneralPath", {"##########", "#........#", "#........#", "#........#", "#........#", "#........#", "#........#",
+                                         "##########"},
+                {"########"}, {1, 3}, true},
+        FitCase{"WideBoardGeneralPathBlocked", {"##########", "#........#", "#........#", "#...#....#", "#........#", "#........#",
+                                                "#........#", "##########"},
+                {"########"}, {1, 4}, false}),
+    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+TEST(BoardGrid, FitsAnywhereOnPackedAndRowBoards) {
+    const LevelFigure bar = MakeFigure({"###"});
+    const LevelFigure square = MakeFigure({"##", "##"});
+    // 8 × 8: only one free row of three.
+    BoardGrid packed(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) packed.SetOccupied(x, y, !(y == 5 && x >= 2 && x <= 4));
+    }
+    EXPECT_TRUE(packed.FitsAnywhere(bar));
+    EXPECT_FALSE(packed.FitsAnywhere(square));
+    // 9 × 9 takes the row-word path.
+    BoardGrid rows(9, 9);
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) rows.SetOccupied(x, y, !(x == 8 && y >= 6));
+    }
+    EXPECT_FALSE(rows.FitsAnywhere(bar));
+    EXPECT_TRUE(rows.FitsAnywhere(MakeFigure({"#", "#", "#"})));
+    // A figure larger than the board fits nowhere.
+    EXPECT_FALSE(BoardGrid(3, 3).FitsAnywhere(MakeFigure({"####"})));
+}
+
+TEST(BoardGrid, CountsOnlyTheFiguresPointsOnCompletedLines) {
+    // Row 0 misses (3, 0); column 3 misses (3, 0) and (3, 1).
+    const BoardGrid grid = GridOf({"...#", "...#", "....", "###."});
+    // A vertical bar of two at (3, 0) completes row 0 and column 3: both its points lie on a full line.
+    EXPECT_EQ(grid.CountPointsOnCompletedLines(MakeFigure({"#", "#"}), {3, 0}), 2);
+    // A single at (3, 0) completes row 0 only.
+    EXPECT_EQ(grid.CountPointsOnCompletedLines(MakeFigure({"#"}), {3, 0}), 1);
+    // Elsewhere nothing completes.
+    EXPECT_EQ(grid.CountPointsOnCompletedLines(MakeFigure({"#"}), {0, 2}), 0);
+    EXPECT_FALSE(grid.IsFullLine(0, 0, true));
+
+    BoardGrid wide(10, 8);
+    for (int x = 0; x < 9; ++x) wide.SetOccupied(x, 7, true);
+    EXPECT_EQ(wide.CountPointsOnCompletedLines(MakeFigure({"#"}), {9, 7}), 1);
+    wide.Mark(MakeFigure({"#"}), {9, 7}, true);
+    EXPECT_TRUE(wide.IsFullLine(0, 7, true));
+}
+
+}  // namespace
