@@ -19,15 +19,15 @@ AudioClip::AudioClip(std::string name_, std::vector<float> samples_, int channel
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.string().c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV(path.string().c_str(), &wavFormat, &buffer, &length) == nullptr) {
         Log::Error("[Audio] Could not read the sound \"{}\": {}", path.string(), SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, wavFormat.channels, wavFormat.freq) < 0) {
         Log::Error("[Audio] The sound \"{}\" has a format that cannot be converted: {}", path.string(), SDL_GetError());
         SDL_FreeWAV(buffer);
         return nullptr;
@@ -44,7 +44,7 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path&
     const int bytes = convert.needed != 0 ? convert.len_cvt : static_cast<int>(length);
     std::vector<float> samples(static_cast<std::size_t>(bytes) / sizeof(float));
     std::memcpy(samples.data(), converted.data(), samples.size() * sizeof(float));
-    return std::make_shared<const AudioClip>(path.stem().string(), std::move(samples), spec.channels, spec.freq);
+    return std::make_shared<const AudioClip>(path.stem().string(), std::move(samples), wavFormat.channels, wavFormat.freq);
 }
 
 }  // namespace Engine
