@@ -62,8 +62,9 @@ TEST(NrbfWriter, FoldsNullRunsIntoTheShortestRecords) {
     for (const auto& c : cases) {
         NrbfGraph graph;
         graph.RootId = 1;
-        NrbfArray array{ObjectType, std::vector<NrbfValue>(c.nulls, NrbfNull{})};
-        array.Elements.push_back(NrbfPrimitive{true});
+        std::vector<NrbfValue> elements(c.nulls + 1, NrbfNull{});
+        elements.back() = NrbfPrimitive{true};
+        NrbfArray array{ObjectType, std::move(elements)};
         graph.Objects[1] = array;
         Bytes expected;
         expected.Header(1).U8(7).I32(1).U8(0).I32(1).I32(static_cast<std::int32_t>(c.nulls + 1)).U8(2);
