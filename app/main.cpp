@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         if (options.quitAfterFrames && frames >= *options.quitAfterFrames) break;
         PaceFrame(frameStart, runtime.GetApplicationState().targetFrameRate);
     }
-    int exitCode = 0;
+    int exitCode = runtime.GetApplicationState().exitCode;
     if (options.screenshotPath) {
         if (renderSystem.SaveLastFrame(*options.screenshotPath))
             Engine::Log::Info("Screenshot written to {}", options.screenshotPath->string());

@@ -20,7 +20,10 @@ int Application::SleepTimeout() { return State().sleepTimeout; }
 void Application::SetSleepTimeout(int value) { State().sleepTimeout = value; }
 bool Application::MultiTouchEnabled() { return State().multiTouchEnabled; }
 void Application::SetMultiTouchEnabled(bool value) { State().multiTouchEnabled = value; }
-void Application::Quit() { State().quitRequested = true; }
+void Application::Quit(int exitCode) {
+    State().quitRequested = true;
+    if (exitCode != 0) State().exitCode = exitCode;
+}
 Event<>& Application::Quitting() { return State().quittingEvent; }
 
 }  // namespace Engine

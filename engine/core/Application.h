@@ -30,8 +30,8 @@ public:
     static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool value);
 
-    // Asks the player to quit after the current frame.
-    static void Quit();
+    // Asks the player to quit after the current frame; a non-zero code reports a failure.
+    static void Quit(int exitCode = 0);
     // Raised once, after the components' quit hooks, when the application quits.
     static Event<>& Quitting();
 };
@@ -44,6 +44,7 @@ struct ApplicationState {
     bool playing = false;
     bool quitting = false;
     bool quitRequested = false;
+    int exitCode = 0;
     bool focused = true;
     bool paused = false;
     int targetFrameRate = -1;

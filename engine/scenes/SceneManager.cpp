@@ -98,7 +98,9 @@ Scene& SceneManager::Build(const std::string& name) {
     try {
         builders.at(name)(built);
     } catch (const std::exception& error) {
+        // A scene that cannot be built (bad content, most often) stops the player with its message.
         Log::Error("[SceneManager] Building scene \"{}\" failed: {}", name, error.what());
+        Application::Quit(1);
     }
     activeScene = previousActive;
     built.loaded = true;

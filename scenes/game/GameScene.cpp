@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/core/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -96,6 +97,7 @@ void BuildGameScene(Engine::Scene& scene) {
         Engine::Log::Error("[Game] The scene could not be built: {}", error.what());
         // Nothing half-built may run.
         for (Engine::Object* object : scene.RootObjects()) Engine::Object::Destroy(object);
+        Engine::Application::Quit(1);
     }
 }
 

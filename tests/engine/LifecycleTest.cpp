@@ -266,3 +266,15 @@ TEST(Lifecycle, StartupHooksRunInOrderBeforeTheFirstScene) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lifecycle, ASceneThatCannotBeBuiltStopsThePlayerWithAFailure) {
+    Stonewake::Testing::HeadlessPlayer player;
+    player.AddScene("Broken", [](Engine::Scene&) { throw std::runtime_error("content/levels.json: levels[0]: bad"); });
+    player.Boot("Broken");
+    EXPECT_TRUE(player.Runtime().QuitRequested());
+    EXPECT_EQ(player.Runtime().GetApplicationState().exitCode, 1);
+}
+
+}  // namespace
