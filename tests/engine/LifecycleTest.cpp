@@ -265,12 +265,8 @@ TEST(Lifecycle, StartupHooksRunInOrderBeforeTheFirstScene) {
     EXPECT_EQ(journal, (std::vector<std::string>{"early", "late", "scene"}));
 }
 
-}  // namespace
-
-namespace {
-
 TEST(Lifecycle, ASceneThatCannotBeBuiltStopsThePlayerWithAFailure) {
-    Stonewake::Testing::HeadlessPlayer player;
+    HeadlessPlayer player;
     player.AddScene("Broken", [](Engine::Scene&) { throw std::runtime_error("content/levels.json: levels[0]: bad"); });
     player.Boot("Broken");
     EXPECT_TRUE(player.Runtime().QuitRequested());
