@@ -142,7 +142,7 @@ void Runtime::Quit() {
 
 int Runtime::AddFrameHook(FramePhase phase, int order, std::function<void()> hook) {
     const int id = nextFrameHookId++;
-    FrameHook added{id, phase, order, std::move(hook)};
+    FrameHook added{id, phase, order, std::make_shared<std::function<void()>>(std::move(hook))};
     const auto position = std::upper_bound(frameHooks.begin(), frameHooks.end(), added, [](const FrameHook& a, const FrameHook& b) {
         return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
     });
@@ -155,22 +155,22 @@ void Runtime::RemoveFrameHook(int id) {
 }
 
 void Runtime::RunHooks(FramePhase phase) {
-    // Copy the matching hooks: a hook may add or remove hooks while it runs.
-    std::vector<std::function<void()>*> due;
-    for (FrameHook& hook : frameHooks) {
-        if (hook.phase == phase) due.push_back(&hook.hook);
+    // Snapshot the matching hooks: a hook may add or remove hooks while it runs. A nested call
+    // (a hook that steps a phase itself) takes an empty list and simply allocates its own.
+    std::vector<std::shared_ptr<std::function<void()>>> due = std::move(dueHooks);
+    due.clear();
+    for (const FrameHook& hook : frameHooks) {
+        if (hook.phase == phase) due.push_back(hook.hook);
     }
-    if (due.empty()) return;
-    std::vector<std::function<void()>> copies;
-    copies.reserve(due.size());
-    for (auto* hook : due) copies.push_back(*hook);
-    for (auto& hook : copies) {
+    for (const auto& hook : due) {
         try {
-            hook();
+            (*hook)();
         } catch (const std::exception& error) {
             Log::Error("[Engine] A frame service threw: {}", error.what());
         }
     }
+    due.clear();
+    dueHooks = std::move(due);
 }
 
 void Runtime::Guard(const char* hookName, Component& component, void (Component::*hook)()) {

@@ -100,7 +100,8 @@ private:
         int id;
         FramePhase phase;
         int order;
-        std::function<void()> hook;
+        // Shared so a phase can hold on to its hooks while one of them adds or removes others.
+        std::shared_ptr<std::function<void()>> hook;
     };
     struct ServiceEntry {
         const void* key;
@@ -137,6 +138,8 @@ private:
     std::unique_ptr<TaskScheduler> taskScheduler;
     std::vector<StartupHook> startupHooks;
     std::vector<FrameHook> frameHooks;
+    // Reused every phase so the per-frame path does not allocate.
+    std::vector<std::shared_ptr<std::function<void()>>> dueHooks;
     int nextFrameHookId = 1;
     bool booted = false;
 
