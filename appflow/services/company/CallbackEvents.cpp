@@ -23,6 +23,11 @@ void CallbackEvents::TryInvokeEvents() {
     }
 }
 
+void CallbackEvents::Clear() {
+    std::lock_guard lock(thisLock);
+    eventsQueue.clear();
+}
+
 void CallbackEvents::Log(std::string_view text) {
     if constexpr (LOGS_ARE_ENABLED) Debug::LogFormat("### CallbackEvents - {}", text);
 }

@@ -19,6 +19,8 @@ public:
     void AddEvent(std::function<void()> callback);
     // Main thread.
     void TryInvokeEvents();
+    // Drops what is queued (a new runtime starts without the last one's callbacks).
+    void Clear();
 
     // "### CallbackEvents - " and the text, when LOGS_ARE_ENABLED.
     static void Log(std::string_view text);
