@@ -9,7 +9,8 @@ namespace Engine::Platform {
 
 // One C entry point of a native library, bound by name on its first use. Get answers null when
 // the library or the entry point is missing (the library logs that once). Tests replace the
-// entry point with a fake of the same signature. Any thread.
+// entry point with a fake of the same signature, or with nothing to stand for a library that
+// lacks it. Any thread.
 template <class Function>
 class NativeFunction {
 public:
@@ -18,6 +19,7 @@ public:
     NativeFunction& operator=(const NativeFunction&) = delete;
 
     Function Get() {
+        if (replacedWithNothing.load()) return nullptr;
         if (Function replaced = fake.load()) return replaced;
         if (!bindTried.load()) {
             bound.store(reinterpret_cast<Function>(library.FindSymbol(name)));
@@ -29,7 +31,11 @@ public:
     const std::string& Name() const { return name; }
 
     // Null goes back to the library's entry point.
-    void Replace(Function replacement) { fake.store(replacement); }
+    void Replace(Function replacement) {
+        replacedWithNothing.store(false);
+        fake.store(replacement);
+    }
+    void ReplaceWithNothing() { replacedWithNothing.store(true); }
 
 private:
     NativeLibrary& library;
@@ -37,6 +43,7 @@ private:
     std::atomic<Function> bound{nullptr};
     std::atomic<bool> bindTried{false};
     std::atomic<Function> fake{nullptr};
+    std::atomic<bool> replacedWithNothing{false};
 };
 
 }  // namespace Engine::Platform

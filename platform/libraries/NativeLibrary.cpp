@@ -61,6 +61,11 @@ void* NativeLibrary::Handle() {
     return handle;
 }
 
+bool NativeLibrary::LoadFailed() {
+    std::lock_guard lock(mutex);
+    return loadTried && handle == nullptr;
+}
+
 void* NativeLibrary::FindSymbol(const std::string& symbol) {
     std::lock_guard lock(mutex);
     void* library = Handle();

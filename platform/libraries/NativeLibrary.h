@@ -24,6 +24,9 @@ public:
     const std::string& Name() const { return name; }
     std::string FileName() const { return "lib" + name + ".so"; }
 
+    // True once a load was tried and failed (the library stays unavailable for this process).
+    bool LoadFailed();
+
     // The address of an exported symbol, or null when the library or the symbol is missing.
     void* FindSymbol(const std::string& symbol);
 
