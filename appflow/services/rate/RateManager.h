@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "appflow/services/rate/IRateManagerDelegate.h"
 #include "appflow/services/rate/RateImplementation.h"
@@ -47,6 +48,9 @@ public:
     void ShowRatePopupBehaviour(std::function<void()> rateBehaviour, std::function<void()> cancelBehaviour) override;
 
     std::optional<RateSettings> GetSettings() override = 0;
+
+    // Kept silent, as the shipped component is.
+    static void Log(std::string_view /*text*/) {}
 
 protected:
     virtual void CustomRatePopupBehaviour(std::function<void()> rateBehaviour, std::function<void()> cancelBehaviour) = 0;
