@@ -25,8 +25,8 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 
 // The host of "scheme://[user@]host[:port][/...]": what lies between the user part and the port.
 std::string_view HostOf(std::string_view afterScheme) {
-    const std::string_view authority = afterScheme.substr(0, afterScheme.find_first_of("/?#"));
-    std::string_view host = authority.substr(authority.rfind('@') == std::string_view::npos ? 0 : authority.rfind('@') + 1);
+    std::string_view host = afterScheme.substr(0, afterScheme.find_first_of("/?#"));
+    if (const std::size_t at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
     if (!host.empty() && host.front() == '[') return host.substr(0, host.find(']') + 1);  // an IPv6 literal
     return host.substr(0, host.find(':'));
 }
@@ -60,9 +60,9 @@ std::string BrowserLauncher::Launch(const std::string& address, LateFailure late
     if (!IsOpenableAddress(address)) {
         return "refused to open \"" + address + "\": only absolute http or https addresses with a host, without spaces or control characters";
     }
-    char program[] = "xdg-open";
+    std::string program = OpenerProgram;
     std::string argument = address;
-    char* arguments[] = {program, argument.data(), nullptr};
+    char* arguments[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
     const int error = posix_spawnp(&child, OpenerProgram, nullptr, nullptr, arguments, environ);
     if (error != 0) return std::string("could not start ") + OpenerProgram + ": " + std::strerror(error);

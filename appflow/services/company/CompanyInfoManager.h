@@ -6,9 +6,9 @@
 
 #include "appflow/services/company/CompanyInfoImplementation.h"
 #include "appflow/services/company/SupportFormAddresses.h"
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Application.h"
 
 namespace Velmora::Services {
 
