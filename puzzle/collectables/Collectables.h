@@ -9,8 +9,8 @@
 
 namespace Velmora::BlockGame {
 
-// The goal of a collectables level and the count of collectable blocks cleared so far, for one
-// "Game" scene (Init resets it). Main thread only.
+// The goal of a collectables level and the count of collectable blocks cleared so far. It
+// belongs to the "Game" scene's state, so it lives and dies with one scene. Main thread only.
 class Collectables {
 public:
     Collectables() = delete;
@@ -19,7 +19,7 @@ public:
     static inline Engine::Event<CollectedData&> ValueChanged;
 
     static void Init();
-    static bool IsActive() { return isActive; }
+    static bool IsActive();
     // Share of a dealt figure's points that carry collectables, and the chance that a figure
     // carries any.
     static void SetBlocksPercent(float fillPercent, float spawnChance);
@@ -32,21 +32,15 @@ public:
     // A name that is no requirement changes nothing.
     static void Add(std::string_view name, int amount);
     static bool IsAllCollected();
-    static void OnCollectableBlockPicked() { ++pickedCollectableIndex; }
-    static void OnCollectingFinished() { pickedCollectableIndex = 0; }
+    static void OnCollectableBlockPicked();
+    static void OnCollectingFinished();
     // Picks so far in the current turn: the HUD staggers the flying icons by it.
-    static int PickedCollectableIndex() { return pickedCollectableIndex; }
-    static const std::vector<CollectedData>& CollectedDatas() { return collectedDatas; }
+    static int PickedCollectableIndex();
+    // In the level's order; a name's first entry is the one that counts.
+    static const std::vector<CollectedData>& CollectedDatas();
 
 private:
     static CollectedData* Find(std::string_view name);
-
-    static inline bool isActive = false;
-    static inline float fillPercent = 0.0f;
-    static inline float spawnChance = 0.0f;
-    static inline int pickedCollectableIndex = 0;
-    // In the level's order; a name's first entry is the one that counts.
-    static inline std::vector<CollectedData> collectedDatas;
 };
 
 }  // namespace Velmora::BlockGame

@@ -1,5 +1,6 @@
 #include "puzzle/dock/LevelDockBehavior.h"
 
+#include "engine/core/SceneState.h"
 #include "foundation/logging/Debug.h"
 #include "puzzle/collectables/CollectableSpecialBlockBehavior.h"
 #include "puzzle/collectables/Collectables.h"
@@ -8,9 +9,23 @@
 
 namespace Velmora::BlockGame {
 
+namespace {
+
+// The dock's part of the scene's state: the figures still in it.
+struct DockState {
+    int currentElementsAmount = 0;
+};
+
+DockState& State() { return Engine::SceneState<DockState>(); }
+
+}  // namespace
+
+int LevelDockBehavior::CurrentElementsAmount() { return State().currentElementsAmount; }
+void LevelDockBehavior::OnElementPlaced() { --State().currentElementsAmount; }
+
 void LevelDockBehavior::Init() {
     elements.clear();
-    currentElementsAmount = 0;
+    State().currentElementsAmount = 0;
     if (!elementTemplate) {
         Debug::LogError("[LevelDockBehavior]: no slot template is set");
         return;
@@ -57,7 +72,7 @@ void LevelDockBehavior::SpawnFigures(const std::vector<std::shared_ptr<LevelFigu
             slot->Clear();
         }
     }
-    currentElementsAmount = dealt;
+    State().currentElementsAmount = dealt;
 }
 
 void LevelDockBehavior::ResetFigures() {

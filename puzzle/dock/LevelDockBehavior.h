@@ -40,14 +40,13 @@ public:
     const std::vector<Engine::Ref<LevelDockElementBehavior>>& Elements() const { return elements; }
 
     // Figures still in the dock: set by a deal, lowered by every placement.
-    static int CurrentElementsAmount() { return currentElementsAmount; }
-    static void OnElementPlaced() { --currentElementsAmount; }
+    static int CurrentElementsAmount();
+    static void OnElementPlaced();
 
 private:
     static void SeedCollectables(const std::vector<std::shared_ptr<LevelFigure>>& figures);
 
     std::vector<Engine::Ref<LevelDockElementBehavior>> elements;
-    static inline int currentElementsAmount = 0;
 };
 
 }  // namespace Velmora::BlockGame

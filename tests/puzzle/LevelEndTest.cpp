@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "puzzle/board/ActiveSession.h"
+#include "puzzle/board/LevelRepresentation.h"
 #include "puzzle/board/LevelSave.h"
 #include "puzzle/collectables/Collectables.h"
 #include "puzzle/turn/GameplayEvents.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/board/LevelRepresentation.h"
 #include "puzzle/turn/GameplayEvents.h"
 #include "tests/puzzle/PuzzleWorld.h"
 
