@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -8,14 +10,16 @@
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "puzzle/board/BoardGrid.h"
+#include "puzzle/board/ElementSpriteType.h"
 #include "puzzle/board/LevelElementBehavior.h"
 #include "puzzle/levels/AdventurePreloadLevelData.h"
 #include "puzzle/levels/LevelData.h"
 
 namespace Velmora::BlockGame {
 
+class IElementSprites;
+class ISpecialBlockBehavior;
 class LevelAreaBehavior;
-class LevelSkinData;
 
 // The board of the loaded level: a W × H grid of cells under the root object "[LEVEL]", the
 // board skin selected when it was built, and the conversions between cells and world positions
@@ -25,9 +29,18 @@ class LevelRepresentation {
 public:
     static constexpr Engine::Vector2Int NoCell{-1, -1};
 
-    // Throws std::invalid_argument when the level's size is outside what a board holds
-    // (BoardGrid's message).
-    explicit LevelRepresentation(const BlockGame::LevelData& levelData);
+    // What a preloaded cell gets: its caller resolves the colour, its sprite and its collectable.
+    struct PreloadBlock {
+        std::shared_ptr<Engine::Sprite> sprite;
+        std::shared_ptr<ISpecialBlockBehavior> behavior;
+        ElementSpriteType colour;
+    };
+    using PreloadBlockFor = std::function<PreloadBlock(const AdventurePreloadLevelData&)>;
+
+    // The skin is the board skin selected for the game (none in a bare board). Throws
+    // std::invalid_argument when the level's size is outside what a board holds (BoardGrid's
+    // message).
+    explicit LevelRepresentation(const BlockGame::LevelData& levelData, const IElementSprites* skin = nullptr);
     LevelRepresentation(const LevelRepresentation&) = delete;
     LevelRepresentation& operator=(const LevelRepresentation&) = delete;
     ~LevelRepresentation();
@@ -35,7 +48,7 @@ public:
     const BlockGame::LevelData& LevelData() const { return *levelData; }
     Engine::Transform* LevelTransform() const { return levelObject ? &levelObject->GetTransform() : nullptr; }
     // Null when no board skin was selected.
-    const BlockGame::LevelSkinData* LevelSkinData() const { return levelSkinData; }
+    const IElementSprites* LevelSkinData() const { return levelSkinData; }
     Engine::Vector2 AreaSize() const { return areaSize; }
     Engine::Vector2 ElementSize() const { return elementSize; }
     Engine::Vector2Int GridSize() const { return gridSize; }
@@ -48,7 +61,8 @@ public:
     // Copies the cell template for every cell, row by row from the bottom.
     void SpawnLevelElements(const Engine::Object& cellTemplate);
     void PlaceOnLevelArea(const LevelAreaBehavior& area);
-    void PlacePreloadElements(const std::vector<AdventurePreloadLevelData>& preloads);
+    // In list order; an entry off the board is skipped and an occupied cell keeps its block.
+    void PlacePreloadElements(const std::vector<AdventurePreloadLevelData>& preloads, const PreloadBlockFor& blockFor);
 
     Engine::Vector3 GridToWorldPosition(Engine::Vector2Int cell) const;
     // NoCell outside the board.
@@ -63,7 +77,7 @@ private:
     const BlockGame::LevelData* levelData;
     std::vector<Engine::Ref<LevelElementBehavior>> levelMatrix;
     Engine::Ref<Engine::Object> levelObject;
-    const BlockGame::LevelSkinData* levelSkinData = nullptr;
+    const IElementSprites* levelSkinData;
     Engine::Vector2 areaSize{};
     Engine::Vector2 elementSize{};
     Engine::Vector2Int gridSize;

@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneState.h"
 #include "engine/random/Random.h"
-#include "puzzle/turn/LevelController.h"
+#include "puzzle/levels/LevelDatabase.h"
 
 namespace Velmora::BlockGame {
 
@@ -38,7 +38,7 @@ void Collectables::SetBlocksPercent(float fillPercent, float spawnChance) {
     state.spawnChance = spawnChance;
 }
 
-void Collectables::SetTargetCollectables(const std::vector<RequirementCollectableData>& requirements) {
+void Collectables::SetTargetCollectables(const std::vector<RequirementCollectableData>& requirements, const LevelDatabase* database) {
     CollectablesState& state = State();
     state.isActive = true;
     std::vector<CollectedData>& collectedDatas = state.collectedDatas;
@@ -46,7 +46,7 @@ void Collectables::SetTargetCollectables(const std::vector<RequirementCollectabl
     collectedDatas.reserve(requirements.size());
     for (const RequirementCollectableData& requirement : requirements) {
         collectedDatas.emplace_back(requirement.CollectableName(), requirement.Amount(),
-                                    LevelController::GetCollectableObjectData(requirement.CollectableName()));
+                                    database != nullptr ? database->GetCollectableObjectData(requirement.CollectableName()) : nullptr);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/content/ContentNode.h"
-#include "puzzle/collectables/CollectableData.h"
+#include "puzzle/levels/CollectableData.h"
 
 namespace Velmora::BlockGame {
 

@@ -4,6 +4,8 @@
 #include "foundation/logging/Debug.h"
 #include "puzzle/collectables/CollectableSpecialBlockBehavior.h"
 #include "puzzle/collectables/Collectables.h"
+#include "puzzle/dealing/ColourDealer.h"
+#include "puzzle/dealing/FiguresHandler.h"
 #include "puzzle/turn/GameplayEvents.h"
 #include "puzzle/turn/LevelController.h"
 
@@ -23,7 +25,9 @@ DockState& State() { return Engine::SceneState<DockState>(); }
 int LevelDockBehavior::CurrentElementsAmount() { return State().currentElementsAmount; }
 void LevelDockBehavior::OnElementPlaced() { --State().currentElementsAmount; }
 
-void LevelDockBehavior::Init() {
+void LevelDockBehavior::Init(FiguresHandler& figuresHandler, const ColourDealer& colourDealer) {
+    dealer = &figuresHandler;
+    colours = &colourDealer;
     elements.clear();
     State().currentElementsAmount = 0;
     if (!elementTemplate) {
@@ -66,7 +70,7 @@ void LevelDockBehavior::SpawnFigures(const std::vector<std::shared_ptr<LevelFigu
         LevelDockElementBehavior* slot = elements[i].Get();
         if (slot == nullptr) continue;
         if (i < figures.size() && figures[i]) {
-            slot->SetFigure(figures[i], LevelController::GetRandomElementSprite());
+            slot->SetFigure(figures[i], colours->GetRandomElementSprite());
             ++dealt;
         } else {
             slot->Clear();
@@ -76,7 +80,8 @@ void LevelDockBehavior::SpawnFigures(const std::vector<std::shared_ptr<LevelFigu
 }
 
 void LevelDockBehavior::ResetFigures() {
-    const auto figures = LevelController::GetRandomLevelFigure(static_cast<int>(elements.size()));
+    if (dealer == nullptr) return;
+    const auto figures = dealer->GetRandomFigures(static_cast<int>(elements.size()));
     Velmora::GameplayEvents::OnDeckGenerated.Raise();
     SpawnFigures(figures);
     if (!LevelController::IsTurnInProgress()) CheckElementsState();

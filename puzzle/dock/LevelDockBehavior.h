@@ -12,6 +12,9 @@
 
 namespace Velmora::BlockGame {
 
+class ColourDealer;
+class FiguresHandler;
+
 // The row of slots under the board. The puzzle deals the first dock of a level; every later
 // dock comes from the battle through ResetFigures. A deal made outside a placement is followed
 // by the stuck-board check at once (a deal inside one is checked by the placement's own check).
@@ -24,8 +27,9 @@ public:
     float spacing = 0.2f;
     int elementsAmount = 3;
 
-    // Makes the slots from the template.
-    void Init();
+    // Makes the slots from the template; later docks are dealt by the figures and colours given
+    // (both must outlive the dock: they belong to the scene's state).
+    void Init(FiguresHandler& figuresHandler, const ColourDealer& colourDealer);
     // Shows the dealt figures, seeding collectables into them while that goal is active.
     void SpawnFigures(const std::vector<std::shared_ptr<LevelFigure>>& figures);
     // Deals a new dock (the battle's call).
@@ -47,6 +51,8 @@ private:
     static void SeedCollectables(const std::vector<std::shared_ptr<LevelFigure>>& figures);
 
     std::vector<Engine::Ref<LevelDockElementBehavior>> elements;
+    FiguresHandler* dealer = nullptr;
+    const ColourDealer* colours = nullptr;
 };
 
 }  // namespace Velmora::BlockGame

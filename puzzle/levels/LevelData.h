@@ -6,9 +6,10 @@
 
 #include "engine/math/Vector2Int.h"
 #include "puzzle/board/ElementSpriteType.h"
-#include "puzzle/dealing/DifficultyPreset.h"
 
 namespace Velmora::BlockGame {
+
+class DifficultyPreset;
 
 // The authored values every level has.
 struct LevelSettings {

@@ -1,7 +1,6 @@
 #include "puzzle/turn/LevelController.h"
 
 #include "engine/core/SceneState.h"
-#include "engine/random/Random.h"
 #include "engine/tasks/Routine.h"
 #include "engine/tween/Tween.h"
 #include "foundation/logging/Debug.h"
@@ -10,7 +9,9 @@
 #include "puzzle/board/LevelAreaBehavior.h"
 #include "puzzle/board/LevelRepresentation.h"
 #include "puzzle/board/LevelSave.h"
+#include "puzzle/collectables/CollectableSpecialBlockBehavior.h"
 #include "puzzle/collectables/Collectables.h"
+#include "puzzle/dealing/ColourDealer.h"
 #include "puzzle/dealing/FiguresHandler.h"
 #include "puzzle/dock/LevelDockBehavior.h"
 #include "puzzle/drag/BoardPreview.h"
@@ -21,7 +22,9 @@
 #include "puzzle/levels/LevelDatabase.h"
 #include "puzzle/score/ComboManager.h"
 #include "puzzle/score/Score.h"
-#include "puzzle/skins/LevelSkinDatabase.h"
+#include "puzzle/skins/BoardSkin.h"
+#include "puzzle/skins/LevelSkinData.h"
+#include "puzzle/skins/SpriteData.h"
 #include "puzzle/turn/GameplayEvents.h"
 #include "puzzle/turn/IWinCondition.h"
 #include "shell/audio/AudioController.h"
@@ -43,8 +46,6 @@ void PlaySound(AudioClips::Clip AudioClips::*clip) {
     if (const AudioClips* clips = AudioController::AudioClips()) AudioController::PlaySound(clips->*clip);
 }
 
-std::vector<ElementSpriteType> AllColours() { return {AllElementSpriteTypes.begin(), AllElementSpriteTypes.end()}; }
-
 enum class LevelOutcome { Playing, Won, Lost };
 
 // The controller's part of the scene's state: made with the "Game" scene, gone with it.
@@ -59,15 +60,34 @@ struct LevelControllerState {
     bool turnInProgress = false;
     LevelOutcome outcome = LevelOutcome::Playing;
     Engine::Ref<IWinCondition> winCondition;
-    const LevelSkinData* levelSkinData = nullptr;
     // Owned by the save store of the running engine.
     LevelSave* levelSave = nullptr;
-    std::unique_ptr<FiguresHandler> figuresHandler;
-    std::vector<ElementSpriteType> allowedSpriteTypes;
+    FiguresHandler figuresHandler{{}};
+    ColourDealer colourDealer;
     Engine::TweenCase levelFailTweenCase;
 };
 
 LevelControllerState& State() { return Engine::SceneState<LevelControllerState>(); }
+
+// The game's level database; an empty one before Init or when the settings have none.
+const LevelDatabase& Database() {
+    static const LevelDatabase none({}, std::nullopt, {}, {});
+    const LevelDatabase* database = State().levelDatabase;
+    return database != nullptr ? *database : none;
+}
+
+// A preloaded cell: its colour (drawn when the entry asks for a random one), the board skin's
+// sprite of it and, for a named collectable, the collectable block.
+LevelRepresentation::PreloadBlock PreloadBlockFor(const AdventurePreloadLevelData& preload) {
+    const ElementSpriteType colour = preload.UseRandomSprite() ? LevelController::GetRandomElementSprite() : preload.SpriteType();
+    std::shared_ptr<ISpecialBlockBehavior> behavior;
+    if (preload.HasCollectable()) {
+        if (const CollectableData* collectable = LevelController::GetCollectableObjectData(preload.CollectableName())) {
+            behavior = std::make_shared<CollectableSpecialBlockBehavior>(*collectable);
+        }
+    }
+    return {LevelController::GetElementSprite(colour), std::move(behavior), colour};
+}
 
 // Marks PlaceElement's span, so that a deal made inside it leaves the check to the drop.
 class TurnScope {
@@ -97,15 +117,13 @@ void LevelController::Init(LevelDatabase* database) {
     if (database != nullptr) {
         for (const LevelFigure& figure : database->Figures()) figures.push_back(&figure);
     }
-    state.figuresHandler = std::make_unique<FiguresHandler>(std::move(figures));
+    state.figuresHandler = FiguresHandler(std::move(figures));
     state.levelSave = SaveController::GetSaveObject<LevelSave>(LevelSave::Key);
-    SkinController* skins = SkinController::Instance();
-    state.levelSkinData = skins != nullptr ? dynamic_cast<const LevelSkinData*>(skins->GetSelectedSkin<LevelSkinDatabase>()) : nullptr;
+    BoardSkin::Cache();
     PrepareCollectablesSprites();
 
-    state.allowedSpriteTypes = AllColours();
     if (previewParticle) previewParticle->Init();
-    if (dockBehavior) dockBehavior->Init();
+    if (dockBehavior) dockBehavior->Init(state.figuresHandler, state.colourDealer);
     if (IFloatingFigure* dragged = floatingFigureBehavior.Get()) dragged->Init();
     state.isGameActive = true;
 
@@ -145,14 +163,10 @@ void LevelController::LoadClassicMode() {
 void LevelController::LoadLevel(const LevelData& levelData) {
     LevelControllerState& state = State();
     if (state.isLevelLoaded) UnloadLevel();
-    state.allowedSpriteTypes = levelData.UseRandomColorsForDockFigures() ? AllColours() : levelData.DockFiguresSprites();
-    if (state.allowedSpriteTypes.empty()) {
-        Debug::LogError("[LevelController]: the level allows no dock colour; every colour is used instead");
-        state.allowedSpriteTypes = AllColours();
-    }
+    state.colourDealer.SetAllowed(levelData.UseRandomColorsForDockFigures() ? ColourDealer().Allowed() : levelData.DockFiguresSprites());
 
     state.levelRepresentation.reset();
-    state.levelRepresentation = std::make_unique<BlockGame::LevelRepresentation>(levelData);
+    state.levelRepresentation = std::make_unique<BlockGame::LevelRepresentation>(levelData, BoardSkin::Selected());
     if (levelElementTemplate) {
         state.levelRepresentation->SpawnLevelElements(*levelElementTemplate);
     } else {
@@ -175,7 +189,7 @@ void LevelController::LoadLevel(const LevelData& levelData) {
             case LevelRequirementType::Collectables:
                 Score::SetIsActive(false);
                 Collectables::SetBlocksPercent(adventure->CollectableBlocksPercent(), adventure->CollectableSpawnChance());
-                Collectables::SetTargetCollectables(adventure->RequirementCollectables());
+                Collectables::SetTargetCollectables(adventure->RequirementCollectables(), state.levelDatabase);
                 if (gameUI != nullptr) gameUI->ActivateAdventureCollectableModeUI(adventure->RequirementCollectables());
                 if (goalPopup != nullptr) goalPopup->Show(*adventure);
                 break;
@@ -188,13 +202,13 @@ void LevelController::LoadLevel(const LevelData& levelData) {
                 break;
         }
         PlayLevelSpawnAnimation();
-        state.levelRepresentation->PlacePreloadElements(adventure->PreloadLevelData());
+        state.levelRepresentation->PlacePreloadElements(adventure->PreloadLevelData(), PreloadBlockFor);
     }
 
-    state.figuresHandler->OnLevelLoaded(ActiveSession::Current().LevelIndex(), *state.levelRepresentation);
+    state.figuresHandler.OnLevelLoaded(ActiveSession::Current().LevelIndex(), *state.levelRepresentation);
     state.isLevelLoaded = true;
     if (LevelDockBehavior* dock = dockBehavior.Get()) {
-        dock->SpawnFigures(state.figuresHandler->GetRandomFigures(dock->ElementsAmount()));
+        dock->SpawnFigures(state.figuresHandler.GetRandomFigures(dock->ElementsAmount()));
         // A first deal in which nothing fits starts the stuck-board end like any other.
         dock->CheckElementsState();
     }
@@ -380,8 +394,8 @@ void LevelController::OnReviveCompleted(bool completed) {
     state.isGameActive = true;
     state.noMoreMoves = false;
     LevelController* controller = Instance();
-    if (controller != nullptr && controller->dockBehavior && state.figuresHandler) {
-        controller->dockBehavior->SpawnFigures(state.figuresHandler->GetPerfectFigures(controller->dockBehavior->ElementsAmount()));
+    if (controller != nullptr && controller->dockBehavior) {
+        controller->dockBehavior->SpawnFigures(state.figuresHandler.GetPerfectFigures(controller->dockBehavior->ElementsAmount()));
         controller->dockBehavior->CheckElementsState();
     }
     PlaySound(&AudioClips::levelRevive);
@@ -461,40 +475,17 @@ IFloatingFigure* LevelController::FloatingFigure() {
     return controller != nullptr ? controller->floatingFigureBehavior.Get() : nullptr;
 }
 
-const std::shared_ptr<Engine::Sprite>& LevelController::GetElementSprite(ElementSpriteType type) {
-    LevelControllerState& state = State();
-    static const std::shared_ptr<Engine::Sprite> none;
-    return state.levelSkinData != nullptr ? state.levelSkinData->GetElementSprite(type) : none;
-}
+const std::shared_ptr<Engine::Sprite>& LevelController::GetElementSprite(ElementSpriteType type) { return BoardSkin::GetElementSprite(type); }
 
-const SpriteData* LevelController::GetElementSpriteData(ElementSpriteType type) {
-    LevelControllerState& state = State();
-    return state.levelSkinData != nullptr ? state.levelSkinData->GetSpriteData(type) : nullptr;
-}
+const SpriteData* LevelController::GetElementSpriteData(ElementSpriteType type) { return BoardSkin::GetSpriteData(type); }
 
-std::shared_ptr<Engine::Sprite> LevelController::GetSpecialBackgroundSprite() {
-    LevelControllerState& state = State();
-    return state.levelSkinData != nullptr ? state.levelSkinData->SpecialSprite() : nullptr;
-}
+std::shared_ptr<Engine::Sprite> LevelController::GetSpecialBackgroundSprite() { return BoardSkin::SpecialSprite(); }
 
-const CollectableData* LevelController::GetCollectableObjectData(std::string_view name) {
-    LevelControllerState& state = State();
-    const CollectableData* found = state.levelDatabase != nullptr ? state.levelDatabase->FindCollectable(name) : nullptr;
-    if (found == nullptr) Debug::LogErrorFormat("[LevelController]: no collectable has the id \"{0}\"", name);
-    return found;
-}
+const CollectableData* LevelController::GetCollectableObjectData(std::string_view name) { return Database().GetCollectableObjectData(name); }
 
-std::vector<std::shared_ptr<LevelFigure>> LevelController::GetRandomLevelFigure(int count) {
-    LevelControllerState& state = State();
-    if (!state.figuresHandler) return {};
-    return state.figuresHandler->GetRandomFigures(count);
-}
+std::vector<std::shared_ptr<LevelFigure>> LevelController::GetRandomLevelFigure(int count) { return State().figuresHandler.GetRandomFigures(count); }
 
-ElementSpriteType LevelController::GetRandomElementSprite() {
-    LevelControllerState& state = State();
-    if (state.allowedSpriteTypes.empty()) state.allowedSpriteTypes = AllColours();
-    return state.allowedSpriteTypes[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(state.allowedSpriteTypes.size())))];
-}
+ElementSpriteType LevelController::GetRandomElementSprite() { return State().colourDealer.GetRandomElementSprite(); }
 
 void LevelController::PrepareCollectablesSprites() {
     LevelControllerState& state = State();
