@@ -78,6 +78,11 @@ void LevelRepresentation::PlacePreloadElements(const std::vector<AdventurePreloa
     }
 }
 
+bool LevelRepresentation::CanPlaceElement(const BlockShape& figure, Engine::Vector2Int anchor) const {
+    if (anchor.x == -1 || anchor.y == -1) return false;
+    return figure.Size().y <= 0 || occupancy.Fits(figure, anchor);
+}
+
 Engine::Vector3 LevelRepresentation::GridToWorldPosition(Engine::Vector2Int cell) const {
     return {startPosition.x + elementSize.x * static_cast<float>(cell.x), startPosition.y + elementSize.y * static_cast<float>(cell.y), 0.0f};
 }

@@ -9,11 +9,11 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
+#include "puzzle/board/AdventurePreloadLevelData.h"
 #include "puzzle/board/BoardGrid.h"
 #include "puzzle/board/ElementSpriteType.h"
+#include "puzzle/board/LevelData.h"
 #include "puzzle/board/LevelElementBehavior.h"
-#include "puzzle/levels/AdventurePreloadLevelData.h"
-#include "puzzle/levels/LevelData.h"
 
 namespace Velmora::BlockGame {
 
@@ -68,6 +68,11 @@ public:
     // NoCell outside the board.
     Engine::Vector2Int WorldToGridPosition(Engine::Vector3 world) const;
     Engine::Vector3 GetLineCenterPosition(int line, bool isHorizontal) const;
+    // The figure's whole box lies on the board at the anchor and no active point covers a block;
+    // false for an anchor with a -1 component, true for a figure without rows.
+    bool CanPlaceElement(const BlockShape& figure, Engine::Vector2Int anchor) const;
+    // Some anchor fits.
+    bool CanPlaceElement(const BlockShape& figure) const { return occupancy.FitsAnywhere(figure); }
     // Which cells are occupied, as a copy the caller may change.
     BoardGrid GetSimplifiedLevelMatrix() const { return occupancy; }
     // Kept by the cells, so the fit checks never walk them.

@@ -6,7 +6,7 @@
 #include "puzzle/collectables/Collectables.h"
 #include "puzzle/dealing/ColourDealer.h"
 #include "puzzle/dealing/FiguresHandler.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/GameplayEvents.h"
 #include "puzzle/turn/LevelController.h"
 
 namespace Velmora::BlockGame {

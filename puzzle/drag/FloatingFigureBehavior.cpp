@@ -113,7 +113,6 @@ Engine::Vector2 FloatingFigureBehavior::CalculateTargetPosition() const {
 }
 
 Engine::Vector2Int FloatingFigureBehavior::FindClosestValidGridPosition(Engine::Vector3 probe) const {
-    const LevelRepresentation* board = LevelController::LevelRepresentation();
     const LevelFigure* figure = levelFigureBehavior.Figure().get();
     if (board == nullptr || figure == nullptr) return NoCell;
     const Engine::Vector2 cell = board->ElementSize();
@@ -135,7 +134,7 @@ Engine::Vector2Int FloatingFigureBehavior::FindClosestValidGridPosition(Engine::
         for (int y = centre.y - radius; y <= centre.y + radius; ++y) {
             if (y < 0 || y >= grid.y) continue;
             const Engine::Vector2Int anchor{x, y};
-            if (!LevelController::CanPlaceElement(*figure, anchor)) continue;
+            if (!board->CanPlaceElement(*figure, anchor)) continue;
             const Engine::Vector3 world = board->GridToWorldPosition(anchor);
             const float dx = probe.x - world.x;
             const float dy = probe.y - world.y;
@@ -172,7 +171,6 @@ void FloatingFigureBehavior::FixedUpdate() {
     if (isSnapped) LevelController::DisablePreview();
     snapGridPosition = tempSnapGridPosition;
     isSnapped = true;
-    const LevelRepresentation* board = LevelController::LevelRepresentation();
     snapPosition = board != nullptr ? board->GridToWorldPosition(snapGridPosition) : Engine::Vector3{};
     const std::shared_ptr<LevelFigure>& figure = levelFigureBehavior.Figure();
     if (const SpriteData* spriteData = LevelController::GetElementSpriteData(levelFigureBehavior.ElementSpriteType()); spriteData && figure) {

@@ -40,6 +40,7 @@ public:
     void Init() override;
     void Disable() override;
     void SetSize(Engine::Vector2 size) override;
+    void SetBoard(const LevelRepresentation* board_) override { board = board_; }
     bool IsSelected() const override { return isSelected; }
     bool TrySelect(std::shared_ptr<LevelFigure> figure, ElementSpriteType color, PlacementCallback placementCallback) override;
 
@@ -67,6 +68,7 @@ private:
     static inline Engine::Ref<FloatingFigureBehavior> floatingFigure;
 
     LevelFigureVisuals levelFigureBehavior;
+    const LevelRepresentation* board = nullptr;
     bool isSelected = false;
     PlacementCallback placementCallback;
     bool isSnapped = false;

@@ -6,12 +6,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/RectTransform.h"
+#include "puzzle/game/IWinCondition.h"
 #include "puzzle/hud/FloatingCollectableBehavior.h"
 #include "puzzle/hud/UICollectableRequirementElement.h"
 #include "puzzle/levels/RequirementCollectableData.h"
-#include "puzzle/turn/IWinCondition.h"
 
 namespace Velmora::BlockGame {
 

@@ -9,10 +9,9 @@
 #include "puzzle/levels/AdventureModeLevelData.h"
 #include "puzzle/levels/CollectableData.h"
 #include "puzzle/levels/InfiniteModeLevelData.h"
+#include "puzzle/levels/LevelAnimation.h"
 
 namespace Velmora::BlockGame {
-
-class LevelAnimation;
 
 // Every level, figure shape and collectable of the game, as content gives them; it lives for
 // the process. Elements never move once it is made, so boards and deals may point into it.

@@ -4,7 +4,6 @@
 #include "engine/tasks/Routine.h"
 #include "engine/tween/Tween.h"
 #include "foundation/logging/Debug.h"
-#include "puzzle/animations/LevelAnimation.h"
 #include "puzzle/board/ActiveSession.h"
 #include "puzzle/board/LevelAreaBehavior.h"
 #include "puzzle/board/LevelRepresentation.h"
@@ -18,15 +17,16 @@
 #include "puzzle/drag/IFloatingFigure.h"
 #include "puzzle/drag/LineBurstParticle.h"
 #include "puzzle/drag/PreviewParticleBehavior.h"
+#include "puzzle/game/GameplayEvents.h"
+#include "puzzle/game/IWinCondition.h"
 #include "puzzle/hud/UIGame.h"
+#include "puzzle/levels/LevelAnimation.h"
 #include "puzzle/levels/LevelDatabase.h"
 #include "puzzle/score/ComboManager.h"
 #include "puzzle/score/Score.h"
 #include "puzzle/skins/BoardSkin.h"
 #include "puzzle/skins/LevelSkinData.h"
 #include "puzzle/skins/SpriteData.h"
-#include "puzzle/turn/GameplayEvents.h"
-#include "puzzle/turn/IWinCondition.h"
 #include "shell/audio/AudioController.h"
 #include "shell/effects/ParticlesController.h"
 #include "shell/haptics/Haptic.h"
@@ -177,6 +177,7 @@ void LevelController::LoadLevel(const LevelData& levelData) {
         if (IFloatingFigure* dragged = floatingFigureBehavior.Get()) dragged->SetSize({area->ElementSize().x, area->ElementSize().x});
         state.levelRepresentation->PlaceOnLevelArea(*area);
     }
+    if (IFloatingFigure* dragged = floatingFigureBehavior.Get()) dragged->SetBoard(state.levelRepresentation.get());
 
     UIGame* gameUI = UIController::GetPage<UIGame>();
     UITargetRequirementsPopup* goalPopup = gameUI != nullptr ? gameUI->TargetRequirementsPopup() : nullptr;
@@ -237,7 +238,8 @@ void LevelController::EnablePreview(const SpriteData& spriteData, const LevelFig
     LevelControllerState& state = State();
     LevelController* controller = Instance();
     if (controller == nullptr || !state.levelRepresentation) return;
-    BoardPreview::Enable(*state.levelRepresentation, spriteData, figure, anchor, controller->previewParticle.Get());
+    const Engine::Vector3 areaCentre = controller->areaBehavior ? controller->areaBehavior->GetTransform().Position() : Engine::Vector3{};
+    BoardPreview::Enable(*state.levelRepresentation, spriteData, figure, anchor, controller->previewParticle.Get(), areaCentre);
 }
 
 void LevelController::DisablePreview() {
@@ -248,17 +250,13 @@ void LevelController::DisablePreview() {
 }
 
 bool LevelController::CanPlaceElement(const LevelFigure& figure, Engine::Vector2Int anchor) {
-    LevelControllerState& state = State();
-    if (anchor.x == -1 || anchor.y == -1) return false;
-    if (figure.Size().y <= 0) return true;
-    if (!state.levelRepresentation) return false;
-    return state.levelRepresentation->GetSimplifiedLevelMatrix().Fits(figure, anchor);
+    const BlockGame::LevelRepresentation* board = LevelRepresentation();
+    return board != nullptr && board->CanPlaceElement(figure, anchor);
 }
 
 bool LevelController::CanPlaceElement(const LevelFigure& figure) {
-    LevelControllerState& state = State();
-    if (!state.levelRepresentation) return false;
-    return state.levelRepresentation->GetSimplifiedLevelMatrix().FitsAnywhere(figure);
+    const BlockGame::LevelRepresentation* board = LevelRepresentation();
+    return board != nullptr && board->CanPlaceElement(figure);
 }
 
 bool LevelController::PlaceElement(std::shared_ptr<Engine::Sprite> elementSprite, ElementSpriteType elementSpriteType,
@@ -336,7 +334,9 @@ void LevelController::OnLineCleared(Engine::Vector3 lineCenter, Engine::Vector3 
     burst->SetPosition(lineCenter);
     Engine::ParticleSystem* system = burst->ParticleSystem();
     LineBurstParticle* effect = system != nullptr ? system->GetObject().GetComponent<LineBurstParticle>() : nullptr;
-    if (effect != nullptr) effect->Activate(spriteData != nullptr ? spriteData->BurstParticleColor() : Engine::Color::White(), isHorizontal);
+    if (effect != nullptr) {
+        effect->Activate(spriteData != nullptr ? spriteData->BurstParticleColor() : Engine::Color::White(), isHorizontal, LevelRepresentation());
+    }
 }
 
 void LevelController::OnElementPlaced(const LevelFigure& figure) {

@@ -7,7 +7,7 @@
 #include "puzzle/board/LevelRepresentation.h"
 #include "puzzle/board/LevelSave.h"
 #include "puzzle/collectables/Collectables.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/GameplayEvents.h"
 #include "shell/save/SaveController.h"
 #include "tests/puzzle/PuzzleWorld.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "puzzle/board/LevelRepresentation.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/GameplayEvents.h"
 #include "tests/puzzle/PuzzleWorld.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include "puzzle/dock/LevelDockBehavior.h"
 #include "puzzle/drag/IFloatingFigure.h"
 #include "puzzle/figures/LevelFigure.h"
+#include "puzzle/game/IWinCondition.h"
 #include "puzzle/levels/CollectableData.h"
 #include "puzzle/levels/LevelDatabase.h"
 #include "puzzle/score/ComboManager.h"
 #include "puzzle/score/ScoreData.h"
 #include "puzzle/skins/LevelSkinDatabase.h"
-#include "puzzle/turn/IWinCondition.h"
 #include "puzzle/turn/LevelController.h"
 #include "shell/audio/AudioClips.h"
 #include "shell/skins/SkinController.h"
@@ -44,6 +44,7 @@ struct FakeFloatingFigure : Engine::Component, IFloatingFigure {
     void Init() override { ++inits; }
     void Disable() override;
     void SetSize(Engine::Vector2 value) override { size = value; }
+    void SetBoard(const LevelRepresentation* /*board*/) override {}
     bool IsSelected() const override { return selected; }
     bool TrySelect(std::shared_ptr<LevelFigure> picked, ElementSpriteType pickedColor, PlacementCallback placed) override;
     void Unselect(bool placed);

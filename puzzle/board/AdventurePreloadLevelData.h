@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "puzzle/levels/PreloadLevelData.h"
+#include "puzzle/board/PreloadLevelData.h"
 
 namespace Velmora::BlockGame {
 
