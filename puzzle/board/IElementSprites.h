@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "puzzle/board/ElementSpriteType.h"
+#include "puzzle/game/ElementSpriteType.h"
 
 namespace Engine {
 class Sprite;

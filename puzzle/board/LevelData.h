@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/Vector2Int.h"
-#include "puzzle/board/ElementSpriteType.h"
+#include "puzzle/game/ElementSpriteType.h"
 
 namespace Velmora::BlockGame {
 

@@ -11,9 +11,9 @@
 #include "engine/math/Vector3.h"
 #include "puzzle/board/AdventurePreloadLevelData.h"
 #include "puzzle/board/BoardGrid.h"
-#include "puzzle/board/ElementSpriteType.h"
 #include "puzzle/board/LevelData.h"
 #include "puzzle/board/LevelElementBehavior.h"
+#include "puzzle/game/ElementSpriteType.h"
 
 namespace Velmora::BlockGame {
 

@@ -10,7 +10,9 @@
 #include "engine/screen/Screen.h"
 #include "engine/time/Time.h"
 #include "puzzle/board/LevelRepresentation.h"
+#include "puzzle/drag/FigureRelease.h"
 #include "puzzle/drag/InputController.h"
+#include "puzzle/skins/BoardSkin.h"
 #include "puzzle/skins/SpriteData.h"
 #include "puzzle/turn/LevelController.h"
 
@@ -173,7 +175,7 @@ void FloatingFigureBehavior::FixedUpdate() {
     isSnapped = true;
     snapPosition = board != nullptr ? board->GridToWorldPosition(snapGridPosition) : Engine::Vector3{};
     const std::shared_ptr<LevelFigure>& figure = levelFigureBehavior.Figure();
-    if (const SpriteData* spriteData = LevelController::GetElementSpriteData(levelFigureBehavior.ElementSpriteType()); spriteData && figure) {
+    if (const SpriteData* spriteData = BoardSkin::GetSpriteData(levelFigureBehavior.ElementSpriteType()); spriteData && figure) {
         LevelController::EnablePreview(*spriteData, *figure, snapGridPosition);
     }
 }
@@ -190,17 +192,10 @@ void FloatingFigureBehavior::Update() {
 }
 
 void FloatingFigureBehavior::Release() {
-    LevelController::OnElementDrop();
     // Held here: the slot's callback and the board may deal new figures while this runs.
     const std::shared_ptr<LevelFigure> figure = levelFigureBehavior.Figure();
-    if (isSnapped && figure) {
-        const bool placed =
-            LevelController::PlaceElement(levelFigureBehavior.SkinSprite(), levelFigureBehavior.ElementSpriteType(), *figure, snapGridPosition);
-        Unselect(placed);
-        if (placed) LevelController::OnElementPlaced(*figure);
-    } else {
-        Unselect(false);
-    }
+    FigureRelease::Run(figure, levelFigureBehavior.SkinSprite(), levelFigureBehavior.ElementSpriteType(), isSnapped ? snapGridPosition : NoCell,
+                       [this](bool placed) { Unselect(placed); });
     DisablePreviewAndSnap();
 }
 

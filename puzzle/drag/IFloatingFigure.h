@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/math/Vector2.h"
-#include "puzzle/board/ElementSpriteType.h"
+#include "puzzle/game/ElementSpriteType.h"
 
 namespace Velmora::BlockGame {
 

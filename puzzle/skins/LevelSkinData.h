@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "puzzle/board/ElementSpriteType.h"
 #include "puzzle/board/IElementSprites.h"
+#include "puzzle/game/ElementSpriteType.h"
 #include "puzzle/skins/SpriteData.h"
 #include "shell/skins/AbstractSkinData.h"
 

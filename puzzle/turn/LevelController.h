@@ -10,7 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/tasks/RoutineHandle.h"
 #include "engine/tween/TweenCase.h"
-#include "puzzle/board/ElementSpriteType.h"
+#include "puzzle/game/ElementSpriteType.h"
 
 namespace Engine {
 class Object;

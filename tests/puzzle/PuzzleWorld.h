@@ -6,10 +6,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector2Int.h"
-#include "puzzle/board/ElementSpriteType.h"
 #include "puzzle/dock/LevelDockBehavior.h"
 #include "puzzle/drag/IFloatingFigure.h"
 #include "puzzle/figures/LevelFigure.h"
+#include "puzzle/game/ElementSpriteType.h"
 #include "puzzle/game/IWinCondition.h"
 #include "puzzle/levels/CollectableData.h"
 #include "puzzle/levels/LevelDatabase.h"
@@ -29,8 +29,8 @@ using namespace Velmora::BlockGame;
 LevelFigure MakeFigure(const std::vector<std::string>& rowsTopFirst, int minimumScore = 0, int minimumLevel = 0, int defaultWeight = 1);
 std::shared_ptr<LevelFigure> SharedFigure(const std::vector<std::string>& rowsTopFirst);
 
-// Stands in for the drag component: picks through the slots and drops the way the real one
-// releases a figure (drop, place, slot callback, placed check and score).
+// Stands in for the drag component: picks through the slots and drops through the game's own
+// release (drop, place, slot callback, placed check and score).
 struct FakeFloatingFigure : Engine::Component, IFloatingFigure {
     int inits = 0;
     int disables = 0;
