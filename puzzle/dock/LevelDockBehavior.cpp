@@ -107,9 +107,9 @@ void LevelDockBehavior::Disable() {
     }
 }
 
-void LevelDockBehavior::SetInputEnabled(bool enabled) {
+void LevelDockBehavior::SetInputEnabled(bool inputEnabled) {
     for (const auto& slot : elements) {
-        if (slot) slot->SetInputEnabled(enabled);
+        if (slot) slot->SetInputEnabled(inputEnabled);
     }
 }
 

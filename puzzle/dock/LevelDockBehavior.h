@@ -38,7 +38,7 @@ public:
     // slots are all empty waits for the next deal; otherwise the stuck-board end starts.
     void CheckElementsState();
     void Disable();
-    void SetInputEnabled(bool enabled);
+    void SetInputEnabled(bool inputEnabled);
 
     int ElementsAmount() const { return elementsAmount; }
     const std::vector<Engine::Ref<LevelDockElementBehavior>>& Elements() const { return elements; }
