@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Object.h"
+#include "engine/core/SceneState.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/screen/Screen.h"
@@ -27,10 +28,19 @@ Engine::Vector2 ScreenToWorld(const Engine::Camera& camera, Engine::Vector2 scre
 // Halves go to the even neighbour, the way the snapping has always rounded.
 int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
 
+// The dragged figure's part of the scene's state: the instance that ran Init last.
+struct FloatingFigureState {
+    Engine::Ref<FloatingFigureBehavior> floatingFigure;
+};
+
+FloatingFigureState& State() { return Engine::SceneState<FloatingFigureState>(); }
+
 }  // namespace
 
+FloatingFigureBehavior* FloatingFigureBehavior::Instance() { return State().floatingFigure.Get(); }
+
 void FloatingFigureBehavior::Init() {
-    floatingFigure = this;
+    State().floatingFigure = this;
     levelFigureBehavior.Init(GetTransform());
     isSelected = false;
     ClearSnap();

@@ -18,7 +18,7 @@ namespace Velmora::BlockGame {
 // nearest cell where the figure fits (within snapEnableDistance, and keeps a snap until it is
 // snapDisableDistance away) and previews the drop there; the figure itself never jumps. On
 // release a snapped figure is placed on the board, anything else returns to its slot. Distances
-// are world units. One per "Game" scene; main thread.
+// are world units. One per "Game" scene (its instance belongs to the scene's state); main thread.
 class FloatingFigureBehavior final : public Engine::Component, public IFloatingFigure {
 public:
     static constexpr int SortingOrder = 10;
@@ -33,7 +33,7 @@ public:
     float mouseLerpSpeed = 10.0f;
 
     // The instance that ran Init last, or null.
-    static FloatingFigureBehavior* Instance() { return floatingFigure.Get(); }
+    static FloatingFigureBehavior* Instance();
     // Drops a held figure unplaced and the preview with it (the battle's pause).
     static void CancelSelection();
 
@@ -64,8 +64,6 @@ private:
     void ClearSnap();
     void DisablePreviewAndSnap();
     void Release();
-
-    static inline Engine::Ref<FloatingFigureBehavior> floatingFigure;
 
     LevelFigureVisuals levelFigureBehavior;
     const LevelRepresentation* board = nullptr;
