@@ -13,7 +13,7 @@
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlRenderDevice.h"
 #include "engine/sdl/SdlWindow.h"
-#include "puzzle/board/ActiveSession.h"
+#include "puzzle/game/ActiveSession.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {

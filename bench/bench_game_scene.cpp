@@ -13,6 +13,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/screen/Screen.h"
 #include "engine/time/ManualClock.h"
+#include "puzzle/board/LevelRepresentation.h"
 #include "puzzle/dock/LevelDockBehavior.h"
 #include "puzzle/drag/FloatingFigureBehavior.h"
 #include "puzzle/drag/PreviewParticleBehavior.h"

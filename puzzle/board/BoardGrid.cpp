@@ -4,7 +4,6 @@
 #include <bit>
 #include <stdexcept>
 
-#include "puzzle/figures/LevelFigure.h"
 
 namespace Velmora::BlockGame {
 
@@ -36,18 +35,18 @@ void BoardGrid::SetOccupied(int x, int y, bool occupied) {
     word = occupied ? (word | bit) : (word & ~bit);
 }
 
-std::uint64_t BoardGrid::PackedFigure(const LevelFigure& figure) const {
+std::uint64_t BoardGrid::PackedFigure(const BlockShape& figure) const {
     std::uint64_t mask = 0;
     for (int y = 0; y < figure.Size().y; ++y) mask |= figure.RowMask(y) << (y * width);
     return mask;
 }
 
-bool BoardGrid::BoxOnBoard(const LevelFigure& figure, Engine::Vector2Int anchor) const {
+bool BoardGrid::BoxOnBoard(const BlockShape& figure, Engine::Vector2Int anchor) const {
     const Engine::Vector2Int size = figure.Size();
     return anchor.x >= 0 && anchor.y >= 0 && anchor.x + size.x <= width && anchor.y + size.y <= height;
 }
 
-bool BoardGrid::Fits(const LevelFigure& figure, Engine::Vector2Int anchor) const {
+bool BoardGrid::Fits(const BlockShape& figure, Engine::Vector2Int anchor) const {
     if (!BoxOnBoard(figure, anchor)) return false;
     if (IsPacked()) return (packed & (PackedFigure(figure) << (anchor.x + anchor.y * width))) == 0;
     for (int y = 0; y < figure.Size().y; ++y) {
@@ -56,7 +55,7 @@ bool BoardGrid::Fits(const LevelFigure& figure, Engine::Vector2Int anchor) const
     return true;
 }
 
-bool BoardGrid::FitsAnywhere(const LevelFigure& figure) const {
+bool BoardGrid::FitsAnywhere(const BlockShape& figure) const {
     const Engine::Vector2Int size = figure.Size();
     if (size.x > width || size.y > height) return false;
     if (IsPacked()) {
@@ -76,11 +75,11 @@ bool BoardGrid::FitsAnywhere(const LevelFigure& figure) const {
     return false;
 }
 
-void BoardGrid::Mark(const LevelFigure& figure, Engine::Vector2Int anchor, bool occupied) {
+void BoardGrid::Mark(const BlockShape& figure, Engine::Vector2Int anchor, bool occupied) {
     const Engine::Vector2Int size = figure.Size();
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            if (figure.PointAt(x, y).IsActive()) SetOccupied(anchor.x + x, anchor.y + y, occupied);
+            if (figure.IsActive(x, y)) SetOccupied(anchor.x + x, anchor.y + y, occupied);
         }
     }
 }
@@ -94,7 +93,7 @@ bool BoardGrid::IsFullLine(int x, int y, bool horizontal) const {
     return true;
 }
 
-int BoardGrid::CountPointsOnCompletedLines(const LevelFigure& figure, Engine::Vector2Int anchor) const {
+int BoardGrid::CountPointsOnCompletedLines(const BlockShape& figure, Engine::Vector2Int anchor) const {
     const Engine::Vector2Int size = figure.Size();
     // Only the rows and columns the figure touches can hold its points, so only they are tested.
     if (IsPacked()) {

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "engine/math/Vector2Int.h"
+#include "puzzle/board/BlockShape.h"
 
 namespace Velmora::BlockGame {
-
-class LevelFigure;
 
 // Which cells of a W × H board are occupied, addressed (x, y) like the board. A board of up to
 // 64 cells (the 8 × 8 default) is one 64-bit word with bit x + y × W, so a fit test is one AND;
@@ -31,24 +30,24 @@ public:
 
     // The figure's whole box lies on the board at the anchor and no active point covers an
     // occupied cell.
-    bool Fits(const LevelFigure& figure, Engine::Vector2Int anchor) const;
+    bool Fits(const BlockShape& figure, Engine::Vector2Int anchor) const;
     // Some anchor fits (none for a figure larger than the board).
-    bool FitsAnywhere(const LevelFigure& figure) const;
+    bool FitsAnywhere(const BlockShape& figure) const;
     // Sets every active point's cell that lies on the board.
-    void Mark(const LevelFigure& figure, Engine::Vector2Int anchor, bool occupied);
+    void Mark(const BlockShape& figure, Engine::Vector2Int anchor, bool occupied);
 
     bool IsFullLine(int x, int y, bool horizontal) const;
     // For a figure that fits at the anchor: how many of its active points would lie on a full
     // row or column once it is placed (a point on both counts once). The grid is not changed.
-    int CountPointsOnCompletedLines(const LevelFigure& figure, Engine::Vector2Int anchor) const;
+    int CountPointsOnCompletedLines(const BlockShape& figure, Engine::Vector2Int anchor) const;
 
 private:
     bool IsPacked() const { return rows.empty(); }
     std::uint64_t RowBits(int y) const;
     std::uint64_t FullRow() const { return (std::uint64_t{1} << width) - 1; }
     // The figure's active points in the packed layout, anchored at (0, 0).
-    std::uint64_t PackedFigure(const LevelFigure& figure) const;
-    bool BoxOnBoard(const LevelFigure& figure, Engine::Vector2Int anchor) const;
+    std::uint64_t PackedFigure(const BlockShape& figure) const;
+    bool BoxOnBoard(const BlockShape& figure, Engine::Vector2Int anchor) const;
 
     int width;
     int height;

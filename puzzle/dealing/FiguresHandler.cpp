@@ -4,10 +4,10 @@
 
 #include "engine/random/Random.h"
 #include "foundation/logging/Debug.h"
+#include "puzzle/board/LevelData.h"
 #include "puzzle/board/LevelRepresentation.h"
 #include "puzzle/dealing/DifficultyPreset.h"
 #include "puzzle/dealing/Shuffle.h"
-#include "puzzle/levels/LevelData.h"
 #include "puzzle/score/Score.h"
 
 namespace Velmora::BlockGame {
