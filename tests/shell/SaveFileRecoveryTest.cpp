@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/util/Utf8.h"
 #include "shell/save/SaveController.h"
 #include "tests/shell/SaveTestSupport.h"
 #include "tests/support/HeadlessPlayer.h"
@@ -26,6 +27,22 @@ std::vector<std::filesystem::path> FilesStartingWith(const std::string& prefix) 
         if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
     }
     return found;
+}
+
+// A save file as another writer might make it, whose entry texts need not be UTF-8: our own
+// encoder refuses such texts, so it writes stand-ins of the same length that are patched after.
+std::string EncodeAnyTexts(GlobalSaveSnapshot save) {
+    std::vector<std::pair<std::string, std::string>> patches;
+    for (auto& entry : save.SaveObjects) {
+        if (!entry.Json || Engine::Utf8::IsValid(*entry.Json)) continue;
+        std::string standIn = *entry.Json;
+        for (char& c : standIn) c = static_cast<unsigned char>(c) >= 0x80 ? '?' : c;
+        patches.emplace_back(standIn, *entry.Json);
+        entry.Json = standIn;
+    }
+    std::string bytes = Encode(save);
+    for (const auto& [standIn, text] : patches) bytes.replace(bytes.find(standIn), standIn.size(), text);
+    return bytes;
 }
 
 std::string ValidFile() { return Encode(StoreOf({{StringKey("level"), std::string(R"({"Value":8,"Text":"kept"})"), true}})); }
@@ -127,6 +144,54 @@ TEST(SaveFileRecovery, AWriteFailingPartWayLeavesThePreviousFileAndIsRetried) {
     SaveController::Save(false);
     ASSERT_TRUE(SaveController::WaitForPendingWrites(Generous));
     EXPECT_NE(EntryText(ReadSaveFile(), StringKey("level"))->find(std::string(64 * 1024, 'x')), std::string::npos);
+}
+
+TEST(SaveFileRecovery, AnEntryThatIsNotItsRecordsJsonIsLoggedAndReplacedWhileTheOthersLoad) {
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    const struct {
+        const char* name;
+        std::string text;
+        std::string logged;  // what the log line must show of the old text
+    } cases[] = {
+        {"not JSON", R"({"Value": 4, oops)", R"({"Value": 4, oops)"},
+        {"empty", "", "Its text was: "},
+        {"invalid UTF-8", "{\"Text\":\"\xC3\x28\"}", R"({"Text":"\xC3(")"},
+        {"number out of range", R"({"Value":1e400})", R"({"Value":1e400})"},
+        {"an array", "[1,2,3]", "[1,2,3]"},
+        {"null", "null", "Its text was: null"},
+        {"a string", R"("eleven")", R"("eleven")"},
+        {"beyond 64 bits", R"({"Value":18446744073709551616})", "18446744073709551616"},
+        {"deep array", R"({"Value":)" + deep + "}", deep},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(SavePath(), EncodeAnyTexts(StoreOf({{StringKey("score"), c.text, true},
+                                                       {StringKey("level"), std::string(R"({"Value":8,"Text":"kept"})"), true},
+                                                       {StringKey("haptic"), c.text, true}})));
+        LogLines log;
+        {
+            HeadlessPlayer player;
+            player.Boot();
+            SaveController::Init(0.0f);
+            const CounterRecord* score = SaveController::GetSaveObject<CounterRecord>("score");
+            ASSERT_NE(score, nullptr);
+            EXPECT_EQ(score->Value, 7);
+            EXPECT_EQ(score->Text, "fresh");
+            EXPECT_EQ(SaveController::GetSaveObject<CounterRecord>("level")->Text, "kept");
+            EXPECT_GE(log.Count(Engine::LogLevel::Error, c.logged), 1);
+            EXPECT_GE(log.Count(Engine::LogLevel::Error, "Entry " + std::to_string(StringKey("score"))), 1);
+            player.StepFrames(2);
+            SaveController::Save(true);
+            ASSERT_TRUE(SaveController::WaitForPendingWrites(Generous));
+        }
+        const GlobalSaveSnapshot saved = ReadSaveFile();
+        EXPECT_EQ(EntryText(saved, StringKey("score")), R"({"Value":7,"Text":"fresh"})");
+        EXPECT_EQ(EntryText(saved, StringKey("level")), R"({"Value":7,"Text":"kept"})");  // Flush copies live in
+        // An entry nobody fetched keeps its text, unless that text is not UTF-8 and so could
+        // never be written.
+        const std::string haptic = *EntryText(saved, StringKey("haptic"));
+        EXPECT_EQ(haptic, Engine::Utf8::IsValid(c.text) ? c.text : "null");
+    }
 }
 
 }  // namespace
