@@ -2,12 +2,15 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/storage/ReadFault.h"
 #include "engine/util/Utf8.h"
+#include "shell/save/DefaultSaveWrapper.h"
 #include "shell/save/SaveController.h"
 #include "tests/shell/SaveTestSupport.h"
 #include "tests/support/HeadlessPlayer.h"
@@ -192,6 +195,73 @@ TEST(SaveFileRecovery, AnEntryThatIsNotItsRecordsJsonIsLoggedAndReplacedWhileThe
         const std::string haptic = *EntryText(saved, StringKey("haptic"));
         EXPECT_EQ(haptic, Engine::Utf8::IsValid(c.text) ? c.text : "null");
     }
+}
+
+TEST(SaveFileRecovery, AFileThatCannotBeReadIsLeftInPlaceAndNeverWrittenOver) {
+    const std::string valid = ValidFile();
+    for (const int error : {EACCES, EIO}) {
+        SCOPED_TRACE(error);
+        WriteBytes(SavePath(), valid);
+        LogLines log;
+        {
+            Engine::ReadFault fault(SavePath(), error);
+            HeadlessPlayer player;
+            player.Boot();
+            SaveController::Init(0.0f);
+            EXPECT_EQ(SaveController::GetSaveObject<CounterRecord>("level")->Text, "fresh");
+            SaveController::Save(true);
+            ASSERT_TRUE(SaveController::WaitForPendingWrites(Generous));
+            player.StepFrames(1);  // the failed write asks for the next save moment: quit
+            player.Runtime().Quit();
+            EXPECT_EQ(player.Runtime().GetApplicationState().exitCode, SaveController::SaveFailedExitCode);
+        }
+        EXPECT_EQ(ReadBytes(SavePath()), valid);
+        EXPECT_TRUE(FilesStartingWith("save.corrupt-").empty());
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, "could not be read (could not " + std::string(error == EIO ? "read" : "open")), 1);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, "this run does not write over it"), 2) << "the save and the one at quit";
+    }
+    // Once it reads again, the next run has the progress back.
+    HeadlessPlayer player;
+    player.Boot();
+    SaveController::Init(0.0f);
+    EXPECT_EQ(SaveController::GetSaveObject<CounterRecord>("level")->Text, "kept");
+}
+
+TEST(SaveFileRecovery, ADataFolderThatIsAFileIsCalledSo) {
+    const auto notAFolder = TestDataFolder() / "data";
+    WriteBytes(notAFolder, "a file where the data folder belongs");
+    LogLines log;
+    HeadlessPlayer player;
+    player.Boot();
+    SaveController::SetActiveWrapper(std::make_shared<DefaultSaveWrapper>(notAFolder));
+    SaveController::Init(0.0f);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "is a file, not a folder"), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "could not be read"), 0);
+    EXPECT_EQ(ReadBytes(notAFolder), "a file where the data folder belongs");
+}
+
+TEST(SaveFileRecovery, StaleTemporaryFilesOfKilledWritesAreRemovedAtStart) {
+    const auto folder = TestDataFolder();
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::vector<std::string> stale = {"save.tmp-a1B2c3", "save.tmp-ZZZZZZ"};
+    // Not the store's own pattern, or written since this process started.
+    const std::vector<std::string> kept = {"save.tmp-abc", "save.tmp-abc1234", "other.tmp-a1B2c3", "save.tmp-a1B2c-",
+                                           "save.corrupt-20260101T000000Z", "log.txt", "save.tmp-fresh1"};
+    for (const auto& name : stale) WriteBytes(folder / name, "partial");
+    for (const auto& name : kept) WriteBytes(folder / name, "other");
+    for (const auto& name : stale) std::filesystem::last_write_time(folder / name, longAgo);
+    for (const auto& name : kept) {
+        if (name != "save.tmp-fresh1") std::filesystem::last_write_time(folder / name, longAgo);
+    }
+    std::filesystem::create_directory(folder / "save.tmp-dir123");
+    std::filesystem::last_write_time(folder / "save.tmp-dir123", longAgo);
+
+    HeadlessPlayer player;
+    player.Boot();
+    SaveController::Init(0.0f);
+    for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(ReadBytes(folder / name), "other") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "save.tmp-dir123"));
 }
 
 }  // namespace
