@@ -168,7 +168,8 @@ FileResult<std::size_t> AtomicFile::RemoveStaleTemporaries(const std::filesystem
     const std::string targetName = target.filename().string();
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
-    if (error == std::errc::no_such_file_or_directory) return Result::Success(0);
+    // No folder, or a file in its place: nothing of ours can be there.
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) return Result::Success(0);
     if (error) return Result::Failure(Describe("list the folder", folder, error.value()), error.value());
     std::size_t removed = 0;
     for (; entries != std::filesystem::directory_iterator(); entries.increment(error)) {

@@ -237,6 +237,7 @@ TEST(SaveFileRecovery, ADataFolderThatIsAFileIsCalledSo) {
     SaveController::Init(0.0f);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "is a file, not a folder"), 1);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "could not be read"), 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "could not be removed"), 0);
     EXPECT_EQ(ReadBytes(notAFolder), "a file where the data folder belongs");
 }
 
