@@ -11,7 +11,8 @@ namespace Velmora::BlockGame {
 SaveWriter::SaveWriter() = default;
 
 SaveWriter::~SaveWriter() {
-    const bool idle = !givenUp && WaitUntilIdle(ShutdownWait);
+    // After the quit gave the writes up there is no second wait, only a look.
+    const bool idle = WaitUntilIdle(givenUp ? std::chrono::milliseconds(0) : ShutdownWait);
     {
         std::lock_guard lock(queue->mutex);
         queue->stopping = true;

@@ -29,7 +29,7 @@ public:
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
     // Waits up to ShutdownWait for the queued writes (not at all after FinishWithin gave up),
-    // then stops the worker.
+    // then stops the worker, leaving it to finish alone when it is still writing.
     ~SaveWriter();
 
     // Main thread. The worker starts with the first write.
