@@ -11,7 +11,8 @@ namespace Velmora::BlockGame {
 SaveWriter::SaveWriter() = default;
 
 SaveWriter::~SaveWriter() {
-    const bool idle = WaitUntilIdle(ShutdownWait);
+    // After the quit gave the writes up there is no second wait, only a look.
+    const bool idle = WaitUntilIdle(givenUp ? std::chrono::milliseconds(0) : ShutdownWait);
     {
         std::lock_guard lock(queue->mutex);
         queue->stopping = true;
@@ -22,8 +23,8 @@ SaveWriter::~SaveWriter() {
         worker.join();
     } else {
         // The worker owns what it writes; the temporary-file write leaves the old file whole
-        // if the process ends first.
-        Engine::Log::Error("[Save Controller]: A save write is still running at shutdown; it is left to finish");
+        // if the process ends first, and the next start removes its temporary file.
+        if (!givenUp) Engine::Log::Error("[Save Controller]: A save write is still running at shutdown; it is left to finish");
         worker.detach();
     }
 }
@@ -40,6 +41,11 @@ void SaveWriter::Enqueue(Write write, Report report) {
 bool SaveWriter::WaitUntilIdle(std::chrono::milliseconds bound) {
     std::unique_lock lock(queue->mutex);
     return queue->changed.wait_for(lock, bound, [&] { return queue->jobs.empty() && !queue->running; });
+}
+
+bool SaveWriter::FinishWithin(std::chrono::milliseconds bound) {
+    givenUp = !WaitUntilIdle(bound);
+    return !givenUp;
 }
 
 void SaveWriter::Run(const std::shared_ptr<Queue>& queue) {
