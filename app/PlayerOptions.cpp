@@ -18,6 +18,7 @@ const char* PlayerOptions::Usage() {
 PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
     PlayerOptions options;
     options.dataDir = DefaultDataDir();
+    options.contentDir = STONEWAKE_CONTENT_DIR;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         auto value = [&]() -> std::optional<std::string> {

@@ -12,6 +12,8 @@ namespace Stonewake {
 // level (by its number on the map, from 1) instead of the classic game.
 struct PlayerOptions {
     std::filesystem::path dataDir;
+    // The authored content the player loads: the source tree's content folder.
+    std::filesystem::path contentDir;
     // No window: frames go to the null render device.
     bool headless = false;
     std::optional<long> quitAfterFrames;
