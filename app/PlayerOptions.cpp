@@ -15,6 +15,7 @@ PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
     const auto location = Engine::DataFolder::Default("stonewake");
     options.dataDir = location.Path;
     options.dataDirIsTemporary = location.IsTemporary;
+    options.contentDir = STONEWAKE_CONTENT_DIR;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         auto value = [&]() -> std::optional<std::string> {

@@ -14,6 +14,8 @@ struct PlayerOptions {
     std::filesystem::path dataDir;
     // The data folder fell back to the temporary folder (no XDG_DATA_HOME, no HOME).
     bool dataDirIsTemporary = false;
+    // The authored content the player loads: the source tree's content folder.
+    std::filesystem::path contentDir;
     // No window: frames go to the null render device.
     bool headless = false;
     std::optional<long> quitAfterFrames;

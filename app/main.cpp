@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     }
     Engine::RuntimeOptions runtimeOptions;
     runtimeOptions.persistentDataPath = options.dataDir;
+    runtimeOptions.contentPath = options.contentDir;
     Engine::Runtime runtime(runtimeOptions);
 
     std::unique_ptr<Engine::SdlWindow> window;

@@ -37,6 +37,7 @@ struct GameBench {
         Engine::RuntimeOptions options;
         options.clock = clock;
         options.persistentDataPath = folder;
+        options.contentPath = STONEWAKE_CONTENT_DIR;
         runtime = std::make_unique<Engine::Runtime>(options);
         render = std::make_unique<Engine::RenderSystem>(*runtime, std::make_shared<Engine::NullRenderDevice>());
         Stonewake::Scenes::RegisterScenes(*runtime);

@@ -65,6 +65,7 @@ struct BoardWorld {
         Engine::RuntimeOptions options;
         options.clock = clock;
         options.persistentDataPath = "/tmp/stonewake-bench";
+        options.contentPath = STONEWAKE_CONTENT_DIR;
         runtime = std::make_unique<Engine::Runtime>(options);
         runtime->GetSceneManager().RegisterScene("Bench", [](Engine::Scene&) {});
         runtime->Boot("Bench");

@@ -1,9 +1,8 @@
 #include "shell/save/SaveWriter.h"
 
-#include <exception>
 
 #include "engine/log/Log.h"
-#include "engine/threads/RunGuarded.h"
+#include "engine/log/RunGuarded.h"
 #include "engine/threads/WorkerThread.h"
 
 namespace Velmora::BlockGame {
@@ -58,14 +57,7 @@ void SaveWriter::Run(const std::shared_ptr<Queue>& queue) {
         queue->running = true;
         lock.unlock();
         std::string error;
-        try {
-            job.write();
-        } catch (const std::exception& failure) {
-            error = failure.what();
-            if (error.empty()) error = "unknown error";
-        } catch (...) {
-            error = "unknown error";
-        }
+        Engine::Guarded(job.write, [&](std::string_view what) { error = what.empty() ? "unknown error" : what; });
         Engine::RunGuarded("Reporting a save write", [&] { job.report(error); });
         job = {};
         lock.lock();
