@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,13 @@ public:
     bool Fits(const BlockShape& figure, Engine::Vector2Int anchor) const;
     // Some anchor fits (none for a figure larger than the board).
     bool FitsAnywhere(const BlockShape& figure) const;
+    // Packed boards only: bit x + y × W is set where the figure fits with its corner at (x, y).
+    // All anchors are tested at once, one shift and one AND per active point of the figure.
+    std::uint64_t PackedAnchorsThatFit(const BlockShape& figure) const;
+    // Calls visit(anchor) for every anchor at which the figure fits, rows bottom-up and each
+    // row left to right.
+    template <typename Visit>
+    void ForEachAnchorThatFits(const BlockShape& figure, Visit&& visit) const;
     // Sets every active point's cell that lies on the board.
     void Mark(const BlockShape& figure, Engine::Vector2Int anchor, bool occupied);
 
@@ -43,6 +51,8 @@ public:
 
 private:
     bool IsPacked() const { return rows.empty(); }
+    // Packed layout: the anchors at which the figure's whole box lies on the board.
+    std::uint64_t PackedAnchorsOnBoard(Engine::Vector2Int size) const;
     std::uint64_t RowBits(int y) const;
     std::uint64_t FullRow() const { return (std::uint64_t{1} << width) - 1; }
     // The figure's active points in the packed layout, anchored at (0, 0).
@@ -57,5 +67,21 @@ private:
     // One word per row (bit x) for boards of more than 64 cells; empty when packed.
     std::vector<std::uint64_t> rows;
 };
+
+template <typename Visit>
+void BoardGrid::ForEachAnchorThatFits(const BlockShape& figure, Visit&& visit) const {
+    if (IsPacked()) {
+        for (std::uint64_t anchors = PackedAnchorsThatFit(figure); anchors != 0; anchors &= anchors - 1) {
+            const int bit = std::countr_zero(anchors);
+            visit(Engine::Vector2Int{bit % width, bit / width});
+        }
+        return;
+    }
+    for (int y = 0; y + figure.Size().y <= height; ++y) {
+        for (int x = 0; x + figure.Size().x <= width; ++x) {
+            if (Fits(figure, {x, y})) visit(Engine::Vector2Int{x, y});
+        }
+    }
+}
 
 }  // namespace Velmora::BlockGame
