@@ -4,7 +4,6 @@
 #include <bit>
 #include <stdexcept>
 
-
 namespace Velmora::BlockGame {
 
 BoardGrid::BoardGrid(int width_, int height_) : width(width_), height(height_) {
@@ -59,13 +58,16 @@ bool BoardGrid::FitsAnywhere(const BlockShape& figure) const {
     const Engine::Vector2Int size = figure.Size();
     if (size.x > width || size.y > height) return false;
     if (IsPacked()) {
-        const std::uint64_t shape = PackedFigure(figure);
-        for (int y = 0; y <= height - size.y; ++y) {
-            for (int x = 0; x <= width - size.x; ++x) {
-                if ((packed & (shape << (x + y * width))) == 0) return true;
-            }
+        // Every anchor at once: start from the anchors that keep the box on the board, and keep
+        // those where each active point's cell is free.
+        const std::uint64_t anchorRow = (std::uint64_t{1} << (width - size.x + 1)) - 1;
+        std::uint64_t anchors = 0;
+        for (int y = 0; y <= height - size.y; ++y) anchors |= anchorRow << (y * width);
+        const std::uint64_t free = ~packed;
+        for (int y = 0; y < size.y; ++y) {
+            for (std::uint64_t row = figure.RowMask(y); row != 0; row &= row - 1) anchors &= free >> (std::countr_zero(row) + y * width);
         }
-        return false;
+        return anchors != 0;
     }
     for (int y = 0; y <= height - size.y; ++y) {
         for (int x = 0; x <= width - size.x; ++x) {
