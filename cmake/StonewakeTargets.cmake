@@ -1,7 +1,10 @@
 # Targets collect their sources by folder so that a new file needs no CMake edit.
 
 function(stonewake_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Woverloaded-virtual)
+  if(STONEWAKE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 function(stonewake_library name)

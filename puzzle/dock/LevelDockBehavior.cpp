@@ -87,9 +87,9 @@ void LevelDockBehavior::Disable() {
     }
 }
 
-void LevelDockBehavior::SetInputEnabled(bool enabled) {
+void LevelDockBehavior::SetInputEnabled(bool value) {
     for (const auto& slot : elements) {
-        if (slot) slot->SetInputEnabled(enabled);
+        if (slot) slot->SetInputEnabled(value);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Vector2Int.h"
+#include "puzzle/board/BoardGrid.h"
 #include "puzzle/board/PointData.h"
 
 namespace Velmora::BlockGame {
@@ -14,8 +15,8 @@ namespace Velmora::BlockGame {
 // changed; dealing hands out clones, which collectables may then decorate.
 class LevelFigure {
 public:
-    // The widest or tallest box a figure may have.
-    static constexpr int MaxSide = 32;
+    // The widest or tallest box a figure may have: no more than a board can hold.
+    static constexpr int MaxSide = BoardGrid::MaxSide;
 
     // Throws std::invalid_argument("LevelFigure points must fill its size") when points does not
     // hold w × h entries, and std::invalid_argument("LevelFigure size must be 0 to 32 per side")

@@ -11,8 +11,9 @@ namespace Velmora::BlockGame {
 // means a plain block).
 class AdventurePreloadLevelData : public PreloadLevelData {
 public:
-    AdventurePreloadLevelData(Engine::Vector2Int position, bool useRandomSprite, ElementSpriteType spriteType, std::string collectableName_ = {})
-        : PreloadLevelData(position, useRandomSprite, spriteType), collectableName(std::move(collectableName_)) {}
+    AdventurePreloadLevelData(Engine::Vector2Int position_, bool useRandomSprite_, ElementSpriteType spriteType_,
+                              std::string collectableName_ = {})
+        : PreloadLevelData(position_, useRandomSprite_, spriteType_), collectableName(std::move(collectableName_)) {}
 
     bool HasCollectable() const { return !collectableName.empty(); }
     const std::string& CollectableName() const { return collectableName; }

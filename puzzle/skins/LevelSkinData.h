@@ -15,9 +15,9 @@ namespace Velmora::BlockGame {
 // collectable blocks (also the fallback sprite) and a preview picture for skin lists.
 class LevelSkinData : public AbstractSkinData {
 public:
-    LevelSkinData(std::string id, std::vector<SpriteData> sprites_, std::shared_ptr<Engine::Sprite> specialSprite_,
+    LevelSkinData(std::string id_, std::vector<SpriteData> sprites_, std::shared_ptr<Engine::Sprite> specialSprite_,
                   std::shared_ptr<Engine::Sprite> previewSprite_ = nullptr)
-        : AbstractSkinData(std::move(id)),
+        : AbstractSkinData(std::move(id_)),
           previewSprite(std::move(previewSprite_)),
           sprites(std::move(sprites_)),
           specialSprite(std::move(specialSprite_)) {}

@@ -25,7 +25,8 @@ void SaveController::AppCallbackReceiver::OnApplicationFocus(bool hasFocus) {
 
 void SaveController::AppCallbackReceiver::OnApplicationQuit() {
     SaveController::Save(false, true);
-    SaveController::WaitForPendingWrites(SaveWriter::ShutdownWait);
+    // Bounded: a write still running when the wait ends finishes while the writer is joined.
+    static_cast<void>(SaveController::WaitForPendingWrites(SaveWriter::ShutdownWait));
 }
 
 }  // namespace Velmora::BlockGame

@@ -1,7 +1,6 @@
 #include "shell/save/SaveController.h"
 
 #include <exception>
-#include <mutex>
 #include <optional>
 
 #include "engine/core/Application.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/threads/MainThreadLink.h"
 #include "engine/time/Time.h"
 #include "foundation/logging/Debug.h"
 #include "shell/save/AppCallbackReceiver.h"
@@ -21,29 +21,9 @@ namespace {
 
 constexpr const char* ReceiverName = "[SAVE CALLBACK RECIEVER]";
 
-// The writer's way back to the main thread. It is cut before the runtime goes away, so a
-// write that finishes late never posts into a queue that no longer exists.
-class MainThreadLink {
-public:
-    explicit MainThreadLink(Engine::Runtime& runtime_) : runtime(&runtime_) {}
-    void Post(std::function<void()> work) {
-        std::lock_guard lock(mutex);
-        if (runtime != nullptr) runtime->Post(std::move(work));
-    }
-    void Cut() {
-        std::lock_guard lock(mutex);
-        runtime = nullptr;
-    }
-
-private:
-    std::mutex mutex;
-    Engine::Runtime* runtime;
-};
-
 // Everything the static store keeps, owned by the running engine.
 struct SaveControllerState {
-    explicit SaveControllerState(Engine::Runtime& runtime) : link(std::make_shared<MainThreadLink>(runtime)) {}
-    ~SaveControllerState() { link->Cut(); }
+    explicit SaveControllerState(Engine::Runtime& runtime) : link(runtime.GetMainThreadLink()) {}
 
     std::optional<GlobalSave> globalSave;
     bool isSaveLoaded = false;
@@ -51,7 +31,9 @@ struct SaveControllerState {
     Engine::Event<> onSaveLoaded;
     std::shared_ptr<BaseSaveWrapper> wrapper;
     Engine::Ref<SaveController::AppCallbackReceiver> receiver;
-    std::shared_ptr<MainThreadLink> link;
+    // The writer's way back to the main thread; it refuses what a write that finishes after the
+    // runtime has ended hands back.
+    std::shared_ptr<Engine::MainThreadLink<>> link;
     // Last, so that it is destroyed first: queued writes finish while the rest still exists.
     SaveWriter writer;
 };
@@ -139,12 +121,12 @@ void SaveController::Save(bool forceSave, bool useThreads) {
     auto write = [wrapper = state.wrapper, snapshot = std::move(snapshot)] { wrapper->Save(snapshot, SAVE_FILE_NAME); };
     auto report = [link = state.link](const std::string& error) {
         if (error.empty()) {
-            link->Post([] { Debug::Log("[Save Controller]: Game is saved!"); });
+            static_cast<void>(link->Post([] { Debug::Log("[Save Controller]: Game is saved!"); }));
             return;
         }
         Engine::Log::Error("[Save Controller]: Writing the save file failed: {}", error);
         // The store is written again by the next save moment.
-        link->Post([] { State().isSaveRequired = true; });
+        static_cast<void>(link->Post([] { State().isSaveRequired = true; }));
     };
     state.writer.Enqueue(std::move(write), std::move(report));
 }
