@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "battle/character/CharacterStats.h"
@@ -17,6 +18,8 @@ public:
     // An entry of Count consecutive waves of 1, 2, … Count enemies made from the template.
     struct Wave {
         Engine::Ref<Battle::Enemy> EnemyTemplate;
+        // The authored enemy kind, from which the battle scene makes the template.
+        std::string EnemyKind;
         float Xp = 0.0f;
         int Count = 0;
         Character::CharacterStatsPrimitive enemyStats;

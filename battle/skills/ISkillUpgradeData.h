@@ -6,7 +6,7 @@ namespace Velmora::SkillSystem {
 
 // A skill-tree upgrade: Activate pays and applies; ApplyUpgrade applies without payment (the
 // tree re-applies bought entries with it at every start).
-class ISkillUpgradeData : public ISkillData {
+class ISkillUpgradeData : public virtual ISkillData {
 public:
     virtual void ApplyUpgrade() = 0;
 };
