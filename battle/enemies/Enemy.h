@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "battle/character/CharacterStats.h"
+#include "battle/enemies/HealthBar.h"
+#include "battle/hud/FloatingDamageText.h"
 #include "battle/stats/ResourcedStat.h"
 #include "battle/stats/Stat.h"
 #include "engine/core/Component.h"
@@ -13,8 +15,6 @@
 
 namespace Velmora::Battle {
 
-class FloatingDamageText;
-class HealthBar;
 
 // One spawned enemy: walks left at its speed times the battle's time scale, takes the hero's
 // damage, and on death raises OnEnemyDied once, stops meeting anything and is removed after its

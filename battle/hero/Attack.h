@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/enemies/Enemy.h"
 #include "battle/stats/Stat.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -11,7 +12,6 @@
 
 namespace Velmora::Battle {
 
-class Enemy;
 
 // The hero's projectile: flies straight on, hits the first live enemy it touches with the
 // hero's damage read at the moment of the hit, and is gone past the strip's end (x > 5).

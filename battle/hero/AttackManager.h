@@ -1,15 +1,15 @@
 #pragma once
 
 #include "battle/character/PlayerStats.h"
+#include "battle/enemies/Enemy.h"
+#include "battle/hero/Attack.h"
+#include "battle/hero/RicochetAttack.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
 namespace Velmora::Battle {
 
-class Attack;
-class Enemy;
-class RicochetAttack;
 
 // Makes the hero's projectiles and, for a hit while the hero has ricochet damage, the homing
 // second projectile toward the nearest other live enemy within ricochetRange.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/enemies/Enemy.h"
 #include "battle/stats/Stat.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -9,7 +10,6 @@
 
 namespace Velmora::Battle {
 
-class Enemy;
 
 // The homing second projectile of a hit: flies to its target and deals the ricochet share of
 // the hero's damage; it never ricochets again and its kill gives no lifesteal.

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "battle/enemies/Enemy.h"
 #include "engine/core/Ref.h"
 
 namespace Velmora::Battle {
-
-class Enemy;
 
 // An enemy the hero has seen along its range and the shots it still needs.
 struct TargetInfo {

@@ -4,6 +4,12 @@
 #include <vector>
 
 #include "battle/character/PlayerStats.h"
+#include "battle/enemies/Enemy.h"
+#include "battle/hero/Attack.h"
+#include "battle/hero/AttackManager.h"
+#include "battle/hud/CharacterVFXController.h"
+#include "battle/hud/FloatingDamageText.h"
+#include "battle/waves/WaveManager.h"
 #include "battle/hero/LevelItem.h"
 #include "battle/hero/PravikLevelDatabase.h"
 #include "battle/hero/TargetInfo.h"
@@ -14,17 +20,8 @@
 #include "engine/physics/ITriggerListener2D.h"
 #include "engine/tasks/RoutineHandle.h"
 
-namespace Velmora {
-class CharacterVFXController;
-}
-
 namespace Velmora::Battle {
 
-class Attack;
-class AttackManager;
-class Enemy;
-class FloatingDamageText;
-class WaveManager;
 
 // The hero at the left of the strip: one battle's copy of the player stats, its ammunition,
 // experience and level. Every frame it registers the enemies along its range with the shots each

@@ -4,23 +4,17 @@
 #include <memory>
 
 #include "battle/hero/LevelItem.h"
+#include "battle/hero/Warrior.h"
+#include "battle/perks/PerkManager.h"
+#include "battle/waves/WaveManager.h"
+#include "puzzle/dock/LevelDockBehavior.h"
 #include "battle/hero/PravikLevelDatabase.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "puzzle/turn/ElementColorCounts.h"
 #include "puzzle/turn/GameplayEvents.h"
 
-namespace Velmora::BlockGame {
-class LevelDockBehavior;
-}
-namespace Velmora::PerksSystem {
-class PerkManager;
-}
-
 namespace Velmora::Battle {
-
-class Warrior;
-class WaveManager;
 
 // The glue between the puzzle and the battle: every turn's cleared colours heal, arm and train
 // the hero, the move counter deals docks and sends waves, a won battle advances progression,

@@ -4,11 +4,8 @@
 #include <vector>
 
 #include "battle/character/CharacterStats.h"
+#include "battle/enemies/Enemy.h"
 #include "engine/core/Ref.h"
-
-namespace Velmora::Battle {
-class Enemy;
-}
 
 namespace Velmora::Progression {
 

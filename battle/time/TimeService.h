@@ -2,16 +2,11 @@
 
 #include <string_view>
 
+#include "battle/hero/Warrior.h"
 #include "engine/core/Ref.h"
+#include "puzzle/dock/LevelDockBehavior.h"
 #include "engine/render/SpriteRenderer.h"
 #include "shell/singletons/Singleton.h"
-
-namespace Velmora::BlockGame {
-class LevelDockBehavior;
-}
-namespace Velmora::Battle {
-class Warrior;
-}
 
 namespace Velmora {
 

@@ -120,7 +120,7 @@ void WaveManager::CompleteWave() {
 
 void WaveManager::ReportLevelFunnelEvent([[maybe_unused]] bool isVictory) {
 #ifdef STONEWAKE_HAS_FUNNEL_SENDER
-    if (Velmora::LevelFunnelEventSender* sender = levelFunnelEventSender.Get()) sender->ReportLevelFunnelEvent(isVictory);
+    if (auto* sender = dynamic_cast<Velmora::LevelFunnelEventSender*>(levelFunnelEventSender.Get())) sender->ReportLevelFunnelEvent(isVictory);
 #endif
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/enemies/Enemy.h"
 #include "battle/progression/GameProgression.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -9,13 +10,7 @@
 #include "engine/events/Event.h"
 #include "puzzle/turn/IWinCondition.h"
 
-namespace Velmora {
-class LevelFunnelEventSender;
-}
-
 namespace Velmora::Battle {
-
-class Enemy;
 
 // The battle's waves and its win condition: the saved battle's entries become waves of 1, 2, …
 // Count enemies per entry; a spawn adds enemiesAmount enemies to the wave in progress, which is
@@ -25,9 +20,10 @@ class Enemy;
 // deaths complete nothing. Main thread.
 class WaveManager : public Engine::Component, public BlockGame::IWinCondition {
 public:
-    // Authored with the scene. The funnel sender may be absent: its reports are then skipped.
+    // Authored with the scene. The funnel sender (the analytics layer's LevelFunnelEventSender
+    // component) may be absent: its reports are then skipped.
     Engine::Ref<Engine::Object> spawnPoint;
-    Engine::Ref<Velmora::LevelFunnelEventSender> levelFunnelEventSender;
+    Engine::Ref<Engine::Component> levelFunnelEventSender;
     float minOffsetX = 0.6f;
     float maxOffsetX = 1.5f;
     float offsetY = 0.3f;
