@@ -13,7 +13,7 @@ using namespace Velmora;
 BattleWorld::BattleWorld(BattleSetup setup_, std::uint32_t seed) : setup(std::move(setup_)) {
     player.Boot();
     Engine::Random::InitState(seed);
-    BlockGame::SaveController::Init(0.0f, true);
+    BlockGame::SaveController::Init(0.0f, setup.clearSave);
 
     std::vector<LevelItem> rows;
     for (std::size_t i = 0; i < setup.rows.size(); ++i) {

@@ -48,6 +48,8 @@ struct BattleSetup {
     std::shared_ptr<Velmora::SkillSystem::SkillDataCollection> skillTree;
     int startingAmmo = 10;
     bool spawnBattle = true;
+    // Off to start from what an earlier run of the same test saved.
+    bool clearSave = true;
     float enemySpeed = 0.0f;
 };
 
