@@ -2,8 +2,15 @@
 
 #include <cmath>
 
-#include "battle/skills/PerkAssets.h"
-#include "battle/skills/UpgradeAssets.h"
+#include "battle/skills/AmmoSkillData.h"
+#include "battle/skills/HealSkillData.h"
+#include "battle/skills/IncreaseArmorSkill.h"
+#include "battle/skills/IncreaseLifestealSkill.h"
+#include "battle/skills/RicochetSkill.h"
+#include "battle/skills/XpSkillData.h"
+#include "battle/skills/IncreaseDamageUpgrade.h"
+#include "battle/skills/IncreaseHealthUpgrade.h"
+#include "battle/skills/IncreaseXPGainUpgrade.h"
 
 namespace Velmora::Battle {
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "battle/skills/PerkAssets.h"
+#include "battle/skills/AmmoSkillData.h"
+#include "battle/skills/HealSkillData.h"
+#include "battle/skills/IncreaseArmorSkill.h"
+#include "battle/skills/IncreaseLifestealSkill.h"
+#include "battle/skills/RicochetSkill.h"
+#include "battle/skills/XpSkillData.h"
 #include "puzzle/turn/GameplayEvents.h"
 #include "tests/battle/BattleWorld.h"
 

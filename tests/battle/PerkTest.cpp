@@ -3,8 +3,15 @@
 #include <set>
 
 #include "battle/perks/InGamePerkTracker.h"
-#include "battle/skills/PerkAssets.h"
-#include "battle/skills/UpgradeAssets.h"
+#include "battle/skills/AmmoSkillData.h"
+#include "battle/skills/HealSkillData.h"
+#include "battle/skills/IncreaseArmorSkill.h"
+#include "battle/skills/IncreaseLifestealSkill.h"
+#include "battle/skills/RicochetSkill.h"
+#include "battle/skills/XpSkillData.h"
+#include "battle/skills/IncreaseDamageUpgrade.h"
+#include "battle/skills/IncreaseHealthUpgrade.h"
+#include "battle/skills/IncreaseXPGainUpgrade.h"
 #include "engine/random/Random.h"
 #include "tests/battle/BattleWorld.h"
 

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "battle/skills/PerkAssets.h"
-#include "battle/skills/UpgradeAssets.h"
+#include "battle/skills/AmmoSkillData.h"
+#include "battle/skills/HealSkillData.h"
+#include "battle/skills/IncreaseArmorSkill.h"
+#include "battle/skills/IncreaseLifestealSkill.h"
+#include "battle/skills/RicochetSkill.h"
+#include "battle/skills/XpSkillData.h"
+#include "battle/skills/IncreaseDamageUpgrade.h"
+#include "battle/skills/IncreaseHealthUpgrade.h"
+#include "battle/skills/IncreaseXPGainUpgrade.h"
 #include "battle/skilltree/ui/UISkillTree.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "shell/save/SaveController.h"

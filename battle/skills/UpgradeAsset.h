@@ -1,13 +1,9 @@
 #pragma once
 
+#include "battle/character/PlayerStats.h"
 #include "battle/skills/ISkillCostData.h"
 #include "battle/skills/ISkillUpgradeData.h"
 #include "battle/skills/SkillAsset.h"
-#include "battle/stats/Stat.h"
-
-namespace Velmora::Character {
-class PlayerStats;
-}
 
 namespace Velmora::Duskharrow::Skills {
 
@@ -27,36 +23,6 @@ public:
 protected:
     // The base stats of the process; null before start-up built them.
     static Character::PlayerStats* BaseStats();
-};
-
-class IncreaseDamageUpgrade : public UpgradeAsset {
-public:
-    int DamageIncrease = 5;
-    bool IsPercentage = false;
-    void ApplyUpgrade() override;
-    std::string DisplayValue() const override;
-
-private:
-    Stats::StatModifierPtr Modifier() const;
-};
-
-class IncreaseHealthUpgrade : public UpgradeAsset {
-public:
-    int HealthIncrease = 5;
-    bool IsPercentage = false;
-    void ApplyUpgrade() override;
-    std::string DisplayValue() const override;
-
-private:
-    Stats::StatModifierPtr Modifier() const;
-};
-
-class IncreaseXPGainUpgrade : public UpgradeAsset {
-public:
-    int XPGainIncrease = 5;
-    bool IsPercentage = false;
-    void ApplyUpgrade() override;
-    std::string DisplayValue() const override;
 };
 
 }  // namespace Velmora::Duskharrow::Skills
