@@ -10,10 +10,12 @@
 #include "battle/hud/FloatingText.h"
 #include "battle/hud/StatsIconScaler.h"
 #include "battle/progression/ProgressionService.h"
+#include "battle/skills/SkillAsset.h"
 #include "engine/art/StockSprites.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteDrawMode.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/animation/Animator.h"
@@ -42,6 +44,8 @@ using Engine::Vector3;
 Engine::SpriteRenderer& AddSprite(Engine::Object& object, const std::shared_ptr<Engine::Sprite>& sprite, Engine::Color color, Vector2 size,
                                   int sortingOrder) {
     auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+    // Sliced, so the size stretches the picture.
+    renderer.SetDrawMode(Engine::SpriteDrawMode::Sliced);
     renderer.SetSprite(sprite);
     renderer.SetColor(color);
     renderer.SetSize(size);
@@ -232,8 +236,10 @@ void BuildHud(const ContentNode& node, Engine::Transform& canvas, Warrior& hero,
         const Vector2 at = n.Required<Vector2>("position");
         const Engine::Color color = n.Required<Engine::Color>("color");
         const int size = n.Required<int>("fontSize");
-        if (n.Has("caption")) ui.Label(name, root.GetTransform(), at - Vector2{0.0f, size * 1.1f}, size * 2 / 3, color).SetText(n.Required<std::string>("caption"));
-        field = ui.Label(name, root.GetTransform(), at, size, color);
+        if (n.Has("caption")) {
+            ui.Label(name, root.GetTransform(), at + n.Required<Vector2>("captionOffset"), size * 2 / 3, color, {160, 60}).SetText(n.Required<std::string>("caption"));
+        }
+        field = ui.Label(name, root.GetTransform(), at, size, color, {90, 60});
     };
     captioned("Ammo", node.Child("ammo"), view.ammo);
     captioned("Level", node.Child("level"), view.level);
@@ -431,6 +437,12 @@ BattleScene BuildBattle(const ContentNode& layout, BattleContent& content, Engin
     Engine::Object& perkObject = Engine::Object::Create("Perks", &battle.GetTransform());
     auto& provider = perkObject.AddComponent<PerksSystem::PerksCollectionProvider>();
     provider.collectionInfo = content.perkCollections;
+    // Content names no pictures; every perk shows the same soft glow on its card.
+    for (const auto& info : content.perkCollections) {
+        for (const auto& perk : info.Collection->SkillEntryDataCollection) {
+            if (auto* asset = dynamic_cast<Duskharrow::Skills::SkillAsset*>(perk.get()); asset != nullptr && !asset->icon) asset->icon = Engine::StockSprites::SoftDot();
+        }
+    }
     auto& perks = perkObject.AddComponent<PerksSystem::PerkManager>();
     perks.perksCollectionProvider = provider;
     scene.perks = &perks;
