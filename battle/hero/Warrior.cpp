@@ -9,6 +9,7 @@
 #include "battle/hud/FloatingDamageText.h"
 #include "battle/stats/FloatToInt.h"
 #include "battle/stats/StatsService.h"
+#include "battle/waves/LevelEnd.h"
 #include "battle/waves/WaveManager.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
@@ -201,7 +202,7 @@ void Warrior::OnTriggerEnter2D(Engine::Collider2D& other) {
 
 void Warrior::TakeDamage(float damage) {
     // After the level is over no second end may follow.
-    if (isDead || battleOver) return;
+    if (isDead || battleOver || IsLevelOver()) return;
     stats->Health->SetCurrentValue(stats->Health->CurrentValue() - (100.0f - stats->Armor->TotalValue()) * damage / 100.0f);
     if (!stats->Health->IsMinimumValue()) return;
     isDead = true;
