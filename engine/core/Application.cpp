@@ -10,6 +10,7 @@ ApplicationState& State() { return Runtime::Current().GetApplicationState(); }
 
 RuntimePlatform Application::Platform() { return State().platform; }
 const std::filesystem::path& Application::PersistentDataPath() { return State().persistentDataPath; }
+const std::filesystem::path& Application::ContentPath() { return State().contentPath; }
 bool Application::IsPlaying() { return State().playing; }
 bool Application::IsQuitting() { return State().quitting; }
 bool Application::IsFocused() { return State().focused; }
@@ -20,6 +21,8 @@ int Application::SleepTimeout() { return State().sleepTimeout; }
 void Application::SetSleepTimeout(int value) { State().sleepTimeout = value; }
 bool Application::MultiTouchEnabled() { return State().multiTouchEnabled; }
 void Application::SetMultiTouchEnabled(bool value) { State().multiTouchEnabled = value; }
+bool Application::RunInBackground() { return State().runInBackground; }
+void Application::SetRunInBackground(bool value) { State().runInBackground = value; }
 void Application::Quit(int exitCode) {
     State().quitRequested = true;
     if (exitCode != 0) State().exitCode = exitCode;

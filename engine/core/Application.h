@@ -18,6 +18,8 @@ public:
     static bool IsMobilePlatform() { return Platform() == RuntimePlatform::Android; }
     // The persistent data folder; readable from any thread once the runtime exists.
     static const std::filesystem::path& PersistentDataPath();
+    // The authored content folder the runtime was given; empty when none was.
+    static const std::filesystem::path& ContentPath();
     static bool IsPlaying();
     static bool IsQuitting();
     static bool IsFocused();
@@ -29,6 +31,9 @@ public:
     static void SetSleepTimeout(int value);
     static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool value);
+    // Whether the player keeps running while it has no focus (the game clock then ignores focus).
+    static bool RunInBackground();
+    static void SetRunInBackground(bool value);
 
     // Asks the player to quit after the current frame; a non-zero code reports a failure.
     static void Quit(int exitCode = 0);
@@ -40,6 +45,7 @@ public:
 struct ApplicationState {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::filesystem::path persistentDataPath;
+    std::filesystem::path contentPath;
     std::string version = "1.0.0";
     bool playing = false;
     bool quitting = false;
@@ -50,6 +56,7 @@ struct ApplicationState {
     int targetFrameRate = -1;
     int sleepTimeout = 0;
     bool multiTouchEnabled = true;
+    bool runInBackground = false;
     Event<> quittingEvent;
 };
 
