@@ -17,7 +17,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/ManualClock.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/GameplayEvents.h"
 #include "scenes/battle/BattleSceneBuilder.h"
 #include "shell/save/SaveController.h"
 

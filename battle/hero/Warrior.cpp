@@ -18,7 +18,7 @@
 #include "engine/tasks/Delay.h"
 #include "engine/tasks/DelayFrames.h"
 #include "engine/tasks/Routine.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/GameplayEvents.h"
 
 namespace Velmora::Battle {
 

@@ -7,8 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Gradient.h"
-#include "puzzle/board/ElementSpriteType.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/ElementSpriteType.h"
+#include "puzzle/game/GameplayEvents.h"
 
 namespace Velmora {
 

@@ -11,8 +11,8 @@
 #include "battle/hero/PravikLevelDatabase.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "puzzle/turn/ElementColorCounts.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/ElementColorCounts.h"
+#include "puzzle/game/GameplayEvents.h"
 
 namespace Velmora::Battle {
 

@@ -2,7 +2,7 @@
 
 #include "battle/wallet/PurchaseEvents.h"
 #include "engine/log/Log.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/GameplayEvents.h"
 #include "shell/save/SaveController.h"
 
 namespace Velmora::LocalWallet {

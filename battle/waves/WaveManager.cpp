@@ -7,7 +7,7 @@
 #include "battle/waves/LevelEnd.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/GameplayEvents.h"
 
 #if __has_include("analytics/funnel/LevelFunnelEventSender.h")
 #include "analytics/funnel/LevelFunnelEventSender.h"

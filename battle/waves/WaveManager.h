@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
-#include "puzzle/turn/IWinCondition.h"
+#include "puzzle/game/IWinCondition.h"
 
 namespace Velmora::Battle {
 

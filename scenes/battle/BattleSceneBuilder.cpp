@@ -28,7 +28,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Scrollbar.h"
 #include "engine/ui/widgets/Slider.h"
-#include "puzzle/board/ElementSpriteType.h"
+#include "puzzle/game/ElementSpriteType.h"
 #include "shell/effects/AuthoredParticleSystem.h"
 
 namespace Stonewake::Scenes {

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "content/battle/progression.json: chapters[0].battles[0].waves[0].stats.attackDamage: must be a finite number of at least 0"},
         BrokenCase{"InfiniteHealth", "battle/progression.json",
                    [](Json& j) { j["chapters"][0]["battles"][0]["waves"][0]["stats"]["health"] = 1e60; },
-                   "content/battle/progression.json: chapters[0].battles[0].waves[0].stats.health: must be a finite number of at least 0"},
+                   "content/battle/progression.json: chapters[0].battles[0].waves[0].stats.health: expected a number within the range of a float"},
         BrokenCase{"ArmourAbove100", "battle/hero.json", [](Json& j) { j["levels"][0]["upgrade"]["armor"] = 120; },
                    "content/battle/hero.json: levels[0].upgrade.armor: must be at most 100"},
         BrokenCase{"ZeroThreshold", "battle/hero.json", [](Json& j) { j["levels"][1]["xp"] = 0; },

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "battle/skills/AmmoSkillData.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/GameplayEvents.h"
 #include "scenes/battle/BattleServicesBuilder.h"
 #include "shell/save/SaveController.h"
 #include "tests/battle/BattleWorld.h"

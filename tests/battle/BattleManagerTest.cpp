@@ -6,7 +6,7 @@
 #include "battle/skills/IncreaseLifestealSkill.h"
 #include "battle/skills/RicochetSkill.h"
 #include "battle/skills/XpSkillData.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/GameplayEvents.h"
 #include "tests/battle/BattleWorld.h"
 
 namespace Stonewake::Testing {

@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/GameplayEvents.h"
 #include "scenes/battle/BattleSceneBuilder.h"
 #include "scenes/battle/BattleServicesBuilder.h"
 #include "shell/save/SaveController.h"

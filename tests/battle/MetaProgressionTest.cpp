@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/wallet/PurchaseEvents.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/GameplayEvents.h"
 #include "shell/save/SaveController.h"
 #include "tests/battle/BattleWorld.h"
 

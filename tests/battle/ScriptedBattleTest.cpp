@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/wallet/WalletData.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/GameplayEvents.h"
 #include "shell/save/SaveController.h"
 #include "tests/battle/BattleWorld.h"
 #include "tests/shell/SaveTestSupport.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/GameplayEvents.h"
 #include "tests/battle/BattleWorld.h"
 
 namespace Stonewake::Testing {
