@@ -19,11 +19,6 @@ namespace Engine {
 
 namespace {
 
-RenderSystem*& CurrentSystem() {
-    static RenderSystem* current = nullptr;
-    return current;
-}
-
 template <class Entries>
 void DrawCamera(const Camera& camera, const Entries& sorted, DrawList& list) {
     const RenderContext context{camera, camera.WorldToScreenMatrix()};
@@ -58,14 +53,9 @@ struct RenderSystem::SortEntry {
 RenderSystem::RenderSystem(Runtime& runtime_, std::shared_ptr<IRenderDevice> device_)
     : runtime(runtime_), device(std::move(device_)) {
     hook = runtime.AddFrameHook(FramePhase::Render, FrameHookOrder, [this] { RenderFrame(); });
-    CurrentSystem() = this;
 }
 
-RenderSystem::~RenderSystem() {
-    if (CurrentSystem() == this) CurrentSystem() = nullptr;
-}
-
-RenderSystem* RenderSystem::Current() { return CurrentSystem(); }
+RenderSystem::~RenderSystem() = default;
 
 Color RenderSystem::BuildFrame(DrawList& list) {
     list.Clear();

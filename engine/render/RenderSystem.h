@@ -25,9 +25,6 @@ public:
     RenderSystem& operator=(const RenderSystem&) = delete;
     ~RenderSystem();
 
-    // The system of the running player, or null (headless tests need none).
-    static RenderSystem* Current();
-
     // Builds the frame into list and returns the colour to clear to (engine cost only).
     Color BuildFrame(DrawList& list);
     // Builds the frame and presents it.
