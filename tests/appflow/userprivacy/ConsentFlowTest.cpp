@@ -61,11 +61,7 @@ struct MenuState final : QVState {
 class ConsentFlowWorld {
 public:
     explicit ConsentFlowWorld(Engine::RuntimePlatform platform) : player(platform) {
-        server.Server().Get("/", [this](const httplib::Request&, httplib::Response& response) {
-            if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-            response.status = status;
-            response.set_content(reply, "application/json");
-        });
+        server.ServeScripted("/");
         server.Start();
         Core::SharedHttp::Client().SetOptions(server.ClientOptions());
         Core::Ip2Country::SetIp2CountryServiceUrl(server.Url("/"));
@@ -77,6 +73,8 @@ public:
         Core::SharedHttp::Client().SetOptions({});
         Core::Ip2Country::SetIp2CountryServiceUrl(std::string(Core::Ip2Country::DefaultServiceUrl));
     }
+
+    void Reply(const std::string& body, int status = 200, int delayMs = 0) { server.SetReply(body, status, delayMs); }
 
     void Boot() {
         manager = &Engine::Object::Create("MainStatesManager").AddComponent<QVStatesManager>();
@@ -106,9 +104,6 @@ public:
 
     Testing::AppFlowPlayer player;
     Stonewake::Testing::LoopbackHttpsServer server;
-    std::string reply;
-    int status = 200;
-    int delayMs = 0;
     std::shared_ptr<Engine::DiContainer> container = std::make_shared<Engine::DiContainer>();
     QVStatesManager* manager = nullptr;
     std::shared_ptr<UserPrivacy::GdprManager> gdprManager;
@@ -124,7 +119,7 @@ Services::GDPR::ConsentData StoredConsent() {
 
 TEST(ConsentFlowTest, ACountryWithoutConsentLawGoesStraightToTheMenu) {
     ConsentFlowWorld world(Engine::RuntimePlatform::LinuxPlayer);
-    world.reply = R"({"country": {"code": "NZ"}})";
+    world.Reply(R"({"country": {"code": "NZ"}})");
     world.Boot();
     ASSERT_TRUE(world.RunToMenu());
     ASSERT_EQ(world.timeline.size(), 3u);
@@ -139,7 +134,7 @@ TEST(ConsentFlowTest, OptInAndOptOutCountriesEndWithoutAPopupInThisGame) {
     for (const char* reply : {R"({"country": {"code": "BR"}})", R"({"country": {"code": "US", "region": "CA"}})"}) {
         SCOPED_TRACE(reply);
         ConsentFlowWorld world(Engine::RuntimePlatform::LinuxPlayer);
-        world.reply = reply;
+        world.Reply(reply);
         world.Boot();
         ASSERT_TRUE(world.RunToMenu());
         EXPECT_TRUE(world.reports.empty()) << "no popup, so nothing reported";
@@ -155,7 +150,7 @@ TEST(ConsentFlowTest, ACmpCountryShowsTheFormAndTakesAnAnswerFromAWorkerThread) 
     library.status = 2;
     library.consentValue = true;
     library.consentMode = {{"adStorage", 1}, {"analyticsStorage", 1}};
-    world.reply = R"({"country": {"code": "DE"}})";
+    world.Reply(R"({"country": {"code": "DE"}})");
     world.Boot();
     ASSERT_TRUE(world.RunToMenu());
     EXPECT_EQ(library.formsShown, 1);
@@ -169,7 +164,7 @@ TEST(ConsentFlowTest, AnObtainedConsentShowsNoForm) {
     ConsentFlowWorld world(Engine::RuntimePlatform::Android);
     Testing::FakeConsentLibrary library;
     library.status = 3;
-    world.reply = R"({"country": {"code": "FR"}})";
+    world.Reply(R"({"country": {"code": "FR"}})");
     world.Boot();
     ASSERT_TRUE(world.RunToMenu());
     EXPECT_EQ(library.formsShown, 0);
@@ -183,7 +178,7 @@ TEST(ConsentFlowTest, AFormThatFailsToShowStillEndsInTheMenu) {
     library.showFails = true;
     library.answer = Testing::FakeConsentLibrary::Answer::AfterFrames;
     library.answerAfterFrames = 5;
-    world.reply = R"({"country": {"code": "FR"}})";
+    world.Reply(R"({"country": {"code": "FR"}})");
     world.Boot();
     ASSERT_TRUE(world.RunToMenu());
     EXPECT_EQ(library.formsShown, 1);
@@ -199,9 +194,7 @@ TEST(ConsentFlowTest, AFailedOrLateLookupEndsTheFlowWithoutPolicies) {
     for (const Case& failing : {Case{"failed", 500, 0, 0.0}, Case{"timed out", 200, 1500, 0.05}}) {
         SCOPED_TRACE(failing.name);
         ConsentFlowWorld world(Engine::RuntimePlatform::LinuxPlayer);
-        world.reply = R"({"country": {"code": "DE"}})";
-        world.status = failing.status;
-        world.delayMs = failing.delayMs;
+        world.Reply(R"({"country": {"code": "DE"}})", failing.status, failing.delayMs);
         world.Boot();
         ASSERT_TRUE(world.RunToMenu(failing.frameSeconds));
         EXPECT_EQ(world.gdprManager->FitchwellServerResponseState(), UserPrivacy::RequestState::FinishedWithError);

@@ -34,11 +34,7 @@ struct Answer {
 class GDPRServerlessTest : public ::testing::Test {
 protected:
     GDPRServerlessTest() {
-        server.Server().Get("/", [this](const httplib::Request&, httplib::Response& response) {
-            ++lookups;
-            response.status = status;
-            response.set_content(reply, "application/json");
-        });
+        server.ServeScripted("/");
         server.Start();
         Velmora::Core::SharedHttp::Client().SetOptions(server.ClientOptions());
         Velmora::Core::Ip2Country::SetIp2CountryServiceUrl(server.Url("/"));
@@ -64,9 +60,6 @@ protected:
 
     Velmora::Testing::AppFlowPlayer player;
     Stonewake::Testing::LoopbackHttpsServer server;
-    std::string reply;
-    int status = 200;
-    std::atomic<int> lookups{0};
     std::vector<Answer> answers;
 };
 
@@ -89,7 +82,7 @@ TEST_F(GDPRServerlessTest, CountriesMatchTheirListsInOrder) {
     auto service = std::make_shared<GDPRServerlessImplementation>(Lists());
     for (const Case& country : cases) {
         SCOPED_TRACE(country.reply);
-        reply = country.reply;
+        server.SetReply(country.reply);
         const Answer answer = Fetch(service);
         EXPECT_EQ(answer.result, GDPR::FetchConsentResult::Success);
         ASSERT_EQ(answer.consents.size(), 1u);
@@ -105,11 +98,11 @@ TEST_F(GDPRServerlessTest, CountriesMatchTheirListsInOrder) {
 TEST_F(GDPRServerlessTest, UnitedStatesRegionsAreOptOutOnlyWhenListed) {
     // "US" is also on the CMP list of the fixture's lists: use lists where it is only opt-out.
     auto service = std::make_shared<GDPRServerlessImplementation>(CountryPrivacyData{"FR", "BR", "US\nCA", "CA\nVA"});
-    reply = R"({"country": {"code": "US", "region": "VA"}})";
+    server.SetReply(R"({"country": {"code": "US", "region": "VA"}})");
     EXPECT_EQ(Fetch(service).policies, std::vector<std::string>{"ccpa"});
-    reply = R"({"country": {"code": "US", "region": "NY"}})";
+    server.SetReply(R"({"country": {"code": "US", "region": "NY"}})");
     EXPECT_TRUE(Fetch(service).policies.empty());
-    reply = R"({"country": {"code": "US"}})";
+    server.SetReply(R"({"country": {"code": "US"}})");
     EXPECT_TRUE(Fetch(service).policies.empty());
 }
 
@@ -122,7 +115,7 @@ TEST_F(GDPRServerlessTest, CarriageReturnsKeepCodesFromMatching) {
 
 TEST_F(GDPRServerlessTest, AFailedLookupIsAnErrorAndStoresNothing) {
     auto service = std::make_shared<GDPRServerlessImplementation>(Lists());
-    status = 500;
+    server.SetReply("", 500);
     const Answer failed = Fetch(service);
     EXPECT_EQ(failed.result, GDPR::FetchConsentResult::UnknownError);
     ASSERT_EQ(failed.consents.size(), 1u);
@@ -134,12 +127,12 @@ TEST_F(GDPRServerlessTest, AFailedLookupIsAnErrorAndStoresNothing) {
 
 TEST_F(GDPRServerlessTest, AnAnsweredConsentIsHandedOnWithoutALookup) {
     auto service = std::make_shared<GDPRServerlessImplementation>(Lists());
-    reply = R"({"country": {"code": "BR"}})";
+    server.SetReply(R"({"country": {"code": "BR"}})");
     (void)Fetch(service);
     EXPECT_TRUE(service->SetUserAnswer(GDPR::ConsentType::TargetedAds, true));
-    const int asked = lookups;
+    const int asked = server.Requests();
     const Answer stored = Fetch(service);
-    EXPECT_EQ(lookups, asked);
+    EXPECT_EQ(server.Requests(), asked);
     EXPECT_EQ(stored.result, GDPR::FetchConsentResult::Success);
     EXPECT_EQ(stored.consents[0].state, GDPR::ConsentState::Answered);
     EXPECT_TRUE(stored.consents[0].consentIsGiven);
