@@ -38,7 +38,7 @@ Engine::Task<bool> WaitAtMost(Done done, double limitSeconds) {
 GdprState::GdprState(Engine::Ref<StatesManager::QVStatesManager> statesManager_) : QVState(std::move(statesManager_), "GdprState") {}
 
 std::shared_ptr<GdprState> GdprState::Create(Engine::DiContainer& container) {
-    return std::make_shared<GdprState>(container.Resolve<StatesManager::QVStatesManager>().get());
+    return std::make_shared<GdprState>(container.ResolveSceneObject<StatesManager::QVStatesManager>());
 }
 
 void GdprState::Inject(Engine::DiContainer& container) {

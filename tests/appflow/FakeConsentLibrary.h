@@ -76,12 +76,6 @@ public:
     std::map<std::string, int32_t> consentMode;
 
     int formsShown = 0;
-    const std::shared_ptr<Engine::Platform::FakeJavaClass>& WrapperClass() const { return wrapper; }
-    // Waits for the worker threads that answered so far.
-    void JoinWorkers() {
-        for (std::thread& worker : workers) worker.join();
-        workers.clear();
-    }
 
 private:
     struct Pending {

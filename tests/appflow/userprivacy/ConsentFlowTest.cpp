@@ -44,7 +44,7 @@ using UserPrivacy::Analytics::Events;
 struct FirstState final : QVState {
     static constexpr std::string_view TypeFullName = "Velmora.Tests.FirstState";
     explicit FirstState(Engine::Ref<QVStatesManager> manager) : QVState(std::move(manager), "FirstState") {}
-    static std::shared_ptr<FirstState> Create(Engine::DiContainer& c) { return std::make_shared<FirstState>(c.Resolve<QVStatesManager>().get()); }
+    static std::shared_ptr<FirstState> Create(Engine::DiContainer& c) { return std::make_shared<FirstState>(c.ResolveSceneObject<QVStatesManager>()); }
     Engine::Task<void> OnStateEnter() override {
         statesManager->TransitionTo<UserPrivacy::GdprState>();
         co_return;
@@ -53,7 +53,7 @@ struct FirstState final : QVState {
 struct MenuState final : QVState {
     static constexpr std::string_view TypeFullName = "Velmora.Tests.MenuState";
     explicit MenuState(Engine::Ref<QVStatesManager> manager) : QVState(std::move(manager), "MenuState") {}
-    static std::shared_ptr<MenuState> Create(Engine::DiContainer& c) { return std::make_shared<MenuState>(c.Resolve<QVStatesManager>().get()); }
+    static std::shared_ptr<MenuState> Create(Engine::DiContainer& c) { return std::make_shared<MenuState>(c.ResolveSceneObject<QVStatesManager>()); }
 };
 
 // The boot's privacy wiring with the game's own hooks and listeners, the shipped country lists,
@@ -84,7 +84,7 @@ public:
         setup->RegisterState<UserPrivacy::GdprState>(false, StatesManager::QVStatesCachingMode::DiscardInstanceAfterExit);
         setup->RegisterState<MenuState>(false, StatesManager::QVStatesCachingMode::DiscardInstanceAfterExit);
         container->BindSingle<UserPrivacy::IUserPrivacyImplementation>([](Engine::DiContainer& c) {
-            return std::make_shared<Privacy::UserPrivacyImplementation>(c.Resolve<QVStatesManager>().get(), typeid(MenuState));
+            return std::make_shared<Privacy::UserPrivacyImplementation>(c.ResolveSceneObject<QVStatesManager>(), typeid(MenuState));
         });
         container->BindSingle<UserPrivacy::IUserAccountDeletionImplementation, Privacy::UserAccountDeletionImplementation>();
         UserPrivacy::PrivacyInstaller privacy(UserPrivacy::CountryPrivacyData::Load(Engine::ContentLoader::DefaultRoot()));

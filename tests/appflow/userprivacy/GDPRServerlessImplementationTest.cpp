@@ -141,6 +141,8 @@ TEST_F(GDPRServerlessTest, AnAnsweredConsentIsHandedOnWithoutALookup) {
 }
 
 TEST(CountryPrivacyDataTest, TheShippedListsLoadAndAListWithCarriageReturnsIsRefused) {
+    // The runtime knows where this tree's content is.
+    Velmora::Testing::AppFlowPlayer player;
     const CountryPrivacyData shipped = CountryPrivacyData::Load(Engine::ContentLoader::DefaultRoot());
     EXPECT_NE(shipped.CmpCountries.find("DE\n"), std::string::npos);
     EXPECT_NE(shipped.OptOutCountries.find("US"), std::string::npos);
