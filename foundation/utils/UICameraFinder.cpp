@@ -33,8 +33,6 @@ void UICameraFinder::Awake() {
     }
 }
 
-void UICameraFinder::Start() {
-    if (Engine::Canvas* found = canvas.Get()) found->SetSortingLayerName(sortingLayer);
-}
+void UICameraFinder::Start() { appliedSortingLayer = sortingLayer; }
 
 }  // namespace Velmora::Core
