@@ -145,15 +145,20 @@ CallStack::Captured CallStack::Capture(const std::vector<IgnoredEngineMethod>& i
     void* addresses[MaxFrames];
     const int count = backtrace(addresses, MaxFrames);
 
+    // Everything up to the outermost frame of the logger itself is logging code, named or not
+    // (helpers without exported names, sanitizer frames).
+    int firstCallerFrame = 0;
+    for (int index = 0; index < count; ++index) {
+        if (Resolve(addresses[index]).frame.DeclaringType.starts_with(LoggerNamespace)) firstCallerFrame = index + 1;
+    }
     // Walked from the thread's entry inward, as the modes are defined in that direction.
     bool metShowIfFirst = false;
     std::vector<std::pair<LogStackFrame, bool>> outward;
-    for (int index = count - 1; index >= 0; --index) {
+    for (int index = count - 1; index >= firstCallerFrame; --index) {
         const ResolvedFrame& resolved = Resolve(addresses[index]);
         const std::string& demangled = resolved.demangled;
         if (IsMarkedIgnored(demangled)) continue;
         LogStackFrame frame = resolved.frame;
-        if (frame.DeclaringType.starts_with(LoggerNamespace)) continue;
         const IgnoredEngineMethod::Mode mode = ModeOf(frame, ignoredEngineMethods);
         IgnoredEngineMethod::Mode effective = mode;
         if (mode == IgnoredEngineMethod::Mode::ShowIfFirstIgnoredMethod) {
