@@ -33,6 +33,8 @@ void UICameraFinder::Awake() {
     }
 }
 
-void UICameraFinder::Start() { appliedSortingLayer = sortingLayer; }
+void UICameraFinder::Start() {
+    if (Engine::Canvas* found = canvas.Get()) found->SetSortingLayerName(sortingLayer);
+}
 
 }  // namespace Velmora::Core

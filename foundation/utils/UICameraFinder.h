@@ -13,9 +13,8 @@ namespace Velmora::Core {
 
 // Sets up the canvas on its object when created: its render mode and plane distance, and the
 // camera found by tag, by layer or as the main camera (inactive cameras of the loaded scenes
-// count); with no match it logs and falls back to the main camera. When it starts it takes
-// its sorting layer; the engine's canvases draw by sorting order alone, so the name is kept
-// here for whoever draws by layer. Main thread.
+// count); with no match it logs and falls back to the main camera. When it starts it moves
+// the canvas to its sorting layer. Main thread.
 class UICameraFinder : public Engine::Component {
 public:
     static constexpr std::string_view TypeFullName = "Velmora.Core.UICameraFinder";
@@ -32,13 +31,10 @@ public:
     void Awake() override;
     void Start() override;
 
-    const std::string& AppliedSortingLayer() const { return appliedSortingLayer; }
-
 private:
     Engine::Camera* FindCamera() const;
 
     Engine::Ref<Engine::Canvas> canvas;
-    std::string appliedSortingLayer;
 };
 
 }  // namespace Velmora::Core

@@ -14,6 +14,7 @@
 #include "foundation/utils/LayerMaskExtensions.h"
 #include "foundation/utils/PList.h"
 #include "foundation/utils/RuntimeSettingsProvider.h"
+#include "foundation/utils/UICameraFinder.h"
 #include "tests/foundation/FoundationTestSupport.h"
 
 namespace Velmora::Core {
@@ -130,6 +131,26 @@ TEST(EngineUtilities, LayerMasksLanguageSettingsAndMetrics) {
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "Int32 is not an enum");
     }
+}
+
+TEST(UICameraFinder, AnUnmatchedTagFallsBackToTheMainCameraAndTheSortingLayerIsApplied) {
+    Testing::FoundationPlayer player;
+    Testing::LogCapture capture;
+    Engine::Camera& main = Engine::Object::Create("Main").AddComponent<Engine::Camera>();
+    Engine::Camera& tagged = Engine::Object::Create("Other").AddComponent<Engine::Camera>();
+    tagged.tag = "UICamera";
+    Engine::Object& ui = Engine::Object::Create("UI");
+    ui.SetActive(false);
+    Engine::Canvas& canvas = ui.AddComponent<Engine::Canvas>();
+    UICameraFinder& finder = ui.AddComponent<UICameraFinder>();
+    finder.searchMode = SearchMode::Tag;
+    finder.tagText = "Missing";
+    finder.sortingLayer = "Overlay";
+    ui.SetActive(true);
+    player.StepFrames(1);
+    EXPECT_EQ(canvas.WorldCamera(), &main);
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info, "Could not find appropriate camera for UI"));
+    EXPECT_EQ(canvas.SortingLayerName(), "Overlay");
 }
 
 }  // namespace
