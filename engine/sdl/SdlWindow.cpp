@@ -67,7 +67,7 @@ void SdlWindow::UpdateScreen() const {
     float dpi = 0.0f;
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) info.dpi = dpi;
     SDL_DisplayMode mode{};
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) info.refreshRate = mode.refresh_rate;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) info.refreshRate = mode.refresh_rate;
     Screen::Set(info);
 }
 
