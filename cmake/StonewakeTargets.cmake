@@ -11,6 +11,8 @@ function(stonewake_library name)
       ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
     list(APPEND sources ${found})
   endforeach()
+  # Our native libraries are shared libraries of their own (platform/native/CMakeLists.txt).
+  list(FILTER sources EXCLUDE REGEX "/platform/native/")
   if(sources)
     add_library(${name} STATIC ${sources})
   else()

@@ -20,6 +20,8 @@ int Application::SleepTimeout() { return State().sleepTimeout; }
 void Application::SetSleepTimeout(int value) { State().sleepTimeout = value; }
 bool Application::MultiTouchEnabled() { return State().multiTouchEnabled; }
 void Application::SetMultiTouchEnabled(bool value) { State().multiTouchEnabled = value; }
+bool Application::RunInBackground() { return State().runInBackground; }
+void Application::SetRunInBackground(bool value) { State().runInBackground = value; }
 void Application::Quit(int exitCode) {
     State().quitRequested = true;
     if (exitCode != 0) State().exitCode = exitCode;

@@ -29,6 +29,9 @@ public:
     static void SetSleepTimeout(int value);
     static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool value);
+    // Whether the player keeps running while it has no focus (the game clock then ignores focus).
+    static bool RunInBackground();
+    static void SetRunInBackground(bool value);
 
     // Asks the player to quit after the current frame; a non-zero code reports a failure.
     static void Quit(int exitCode = 0);
@@ -50,6 +53,7 @@ struct ApplicationState {
     int targetFrameRate = -1;
     int sleepTimeout = 0;
     bool multiTouchEnabled = true;
+    bool runInBackground = false;
     Event<> quittingEvent;
 };
 

@@ -20,6 +20,7 @@ float Time::TimeSinceStart() { return static_cast<float>(State().inFixedStep ? S
 double Time::TimeSinceStartAsDouble() { return State().inFixedStep ? State().fixedTime : State().time; }
 float Time::UnscaledTime() { return static_cast<float>(State().unscaledTime); }
 float Time::RealtimeSinceStartup() { return static_cast<float>(Runtime::Current().Clock().Now()); }
+double Time::RealtimeSinceStartupAsDouble() { return Runtime::Current().Clock().Now(); }
 float Time::TimeScale() { return State().timeScale; }
 void Time::SetTimeScale(float scale) { State().timeScale = std::max(scale, 0.0f); }
 int64_t Time::FrameCount() { return State().frameCount; }

@@ -18,6 +18,7 @@ public:
     static double TimeSinceStartAsDouble();
     static float UnscaledTime();
     static float RealtimeSinceStartup();
+    static double RealtimeSinceStartupAsDouble();
     static float TimeScale();
     static void SetTimeScale(float scale);
     static int64_t FrameCount();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <exception>
 #include <string_view>
 #include <utility>
@@ -7,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/LogLevel.h"
+#include "engine/log/Logger.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "foundation/logging/LogContext.h"
@@ -49,6 +51,11 @@ public:
     template <class... Args>
     static void LogFormat(LogContext context, fmt::format_string<Args...> format, Args&&... args) {
         if constexpr (Enabled) Write(Engine::LogLevel::Info, fmt::format(format, std::forward<Args>(args)...), context, {});
+    }
+    // With the level chosen by the caller, as the engine's own format call takes it.
+    template <class... Args>
+    static void LogFormat(Engine::LogLevel level, LogContext context, fmt::format_string<Args...> format, Args&&... args) {
+        if constexpr (Enabled) Write(level, fmt::format(format, std::forward<Args>(args)...), context, {});
     }
     template <class... Args>
     static void LogWarningFormat(fmt::format_string<Args...> format, Args&&... args) {
@@ -108,6 +115,26 @@ public:
     // calls stay so that the code that draws them reads the same in every build.
     static void DrawRay(Engine::Vector3 /*start*/, Engine::Vector3 /*direction*/, Engine::Color /*colour*/ = Engine::Color::White(),
                         float /*duration*/ = 0.0f, bool /*depthTest*/ = true) {}
+    static void DrawLine(Engine::Vector3 /*start*/, Engine::Vector3 /*end*/, Engine::Color /*colour*/ = Engine::Color::White(),
+                         float /*duration*/ = 0.0f, bool /*depthTest*/ = true) {}
+
+    // The player has no editor to pause nor a debugger to stop in, and a break must never end a
+    // player's session: each call is counted, so a test can see that one happened.
+    static void Break() { breaks.fetch_add(1, std::memory_order_relaxed); }
+    static void DebugBreak() { debugBreaks.fetch_add(1, std::memory_order_relaxed); }
+    static int BreakCount() { return breaks.load(std::memory_order_relaxed); }
+    static int DebugBreakCount() { return debugBreaks.load(std::memory_order_relaxed); }
+
+    // The developer console's flags; the player draws no console, so they are only kept.
+    static void ClearDeveloperConsole() {}
+    static bool developerConsoleEnabled() { return consoleEnabled.load(); }
+    static void SetdeveloperConsoleEnabled(bool value) { consoleEnabled.store(value); }
+    static bool developerConsoleVisible() { return consoleVisible.load(); }
+    static void SetdeveloperConsoleVisible(bool value) { consoleVisible.store(value); }
+
+    // Every build but the shipped one is a development build.
+    static constexpr bool isDebugBuild() { return Enabled; }
+    static Engine::Logger& engineLogger() { return Engine::Logger::Default(); }
 
     static constexpr std::string_view AssertionFailed = "Assertion failed";
 
@@ -115,6 +142,11 @@ private:
     static void Write(Engine::LogLevel level, std::string_view message, LogContext context, std::string_view channel);
     static void WriteException(const std::exception_ptr& exception, LogContext context, std::string_view channel);
     static void WriteFailedAssertion(std::string_view message, LogContext context);
+
+    static inline std::atomic<int> breaks{0};
+    static inline std::atomic<int> debugBreaks{0};
+    static inline std::atomic<bool> consoleEnabled{false};
+    static inline std::atomic<bool> consoleVisible{false};
 };
 
 }  // namespace Velmora

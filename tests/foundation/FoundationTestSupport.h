@@ -17,7 +17,7 @@ namespace Velmora::Core::Testing {
 // A headless player booted with the foundation's start-up hooks, so ThreadDispatcher drains.
 class FoundationPlayer : public Stonewake::Testing::HeadlessPlayer {
 public:
-    FoundationPlayer() {
+    explicit FoundationPlayer(Engine::RuntimePlatform platform = Engine::RuntimePlatform::LinuxPlayer) : HeadlessPlayer(platform) {
         RegisterStartupHooks(Runtime());
         Boot();
     }
