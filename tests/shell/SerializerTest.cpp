@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "shell/save/GlobalSave.h"
@@ -76,6 +77,19 @@ TEST(SimpleSaves, EachOneValueRecordSurvivesARestartOfTheStore) {
     EXPECT_EQ(SaveController::GetSaveObject<SimpleLongSave>("long")->Value(), 1LL << 40);
     EXPECT_EQ(SaveController::GetSaveObject<SimpleStringSave>("string")->Value(), "stone");
     EXPECT_FLOAT_EQ(SaveController::GetSaveObject<SimpleFloatSave>("float")->Value(), 0.25f);
+}
+
+TEST(SaveLoadedMessage, IsWrittenOnlyWhenASaveFileWasThere) {
+    for (const bool fileThere : {false, true}) {
+        SCOPED_TRACE(fileThere);
+        std::filesystem::remove(SaveTest::SavePath());
+        if (fileThere) SaveTest::WriteBytes(SaveTest::SavePath(), SaveTest::Encode(SaveTest::StoreOf({})));
+        SaveTest::LogLines log;
+        HeadlessPlayer player;
+        player.Boot();
+        SaveController::Init(0.0f);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Save is loaded!"), fileThere ? 1 : 0);
+    }
 }
 
 }  // namespace
