@@ -2,14 +2,9 @@
 
 #include <cstdlib>
 
-namespace Stonewake {
+#include "engine/storage/DataFolder.h"
 
-std::filesystem::path PlayerOptions::DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') return std::filesystem::path(xdg) / "stonewake";
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return std::filesystem::path(home) / ".local" / "share" / "stonewake";
-    return std::filesystem::temp_directory_path() / "stonewake";
-}
+namespace Stonewake {
 
 const char* PlayerOptions::Usage() {
     return "usage: stonewake [--headless] [--quit-after FRAMES] [--screenshot FILE.png] [--data-dir PATH] [--level N]\n";
@@ -17,7 +12,10 @@ const char* PlayerOptions::Usage() {
 
 PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
     PlayerOptions options;
-    options.dataDir = DefaultDataDir();
+    const auto location = Engine::DataFolder::Default("stonewake");
+    options.dataDir = location.Path;
+    options.dataDirIsTemporary = location.IsTemporary;
+    options.contentDir = STONEWAKE_CONTENT_DIR;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         auto value = [&]() -> std::optional<std::string> {
@@ -60,6 +58,7 @@ PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
                 return options;
             }
             options.dataDir = *path;
+            options.dataDirIsTemporary = false;
         } else {
             options.error = "unknown argument: " + argument;
             return options;

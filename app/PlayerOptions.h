@@ -12,6 +12,10 @@ namespace Stonewake {
 // level (by its number on the map, from 1) instead of the classic game.
 struct PlayerOptions {
     std::filesystem::path dataDir;
+    // The data folder fell back to the temporary folder (no XDG_DATA_HOME, no HOME).
+    bool dataDirIsTemporary = false;
+    // The authored content the player loads: the source tree's content folder.
+    std::filesystem::path contentDir;
     // No window: frames go to the null render device.
     bool headless = false;
     std::optional<long> quitAfterFrames;
@@ -23,7 +27,6 @@ struct PlayerOptions {
     std::string error;
 
     static PlayerOptions Parse(const std::vector<std::string>& arguments);
-    static std::filesystem::path DefaultDataDir();
     static const char* Usage();
 };
 

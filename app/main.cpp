@@ -13,7 +13,8 @@
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlRenderDevice.h"
 #include "engine/sdl/SdlWindow.h"
-#include "puzzle/board/ActiveSession.h"
+#include "engine/storage/DataFolder.h"
+#include "puzzle/game/ActiveSession.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -39,9 +40,20 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    const auto unwritable = Engine::DataFolder::WhyNotWritable(options.dataDir);
     Engine::Log::OpenFile(options.dataDir);
+    if (options.dataDirIsTemporary) {
+        Engine::Log::Warning("The data folder is \"{}\", in the temporary folder because neither XDG_DATA_HOME nor HOME "
+                             "is set: the system may clear it, and the saved progress with it",
+                             options.dataDir.string());
+    }
+    if (unwritable) {
+        Engine::Log::Error("The data folder \"{}\" cannot be written ({}): progress will not be kept",
+                           options.dataDir.string(), *unwritable);
+    }
     Engine::RuntimeOptions runtimeOptions;
     runtimeOptions.persistentDataPath = options.dataDir;
+    runtimeOptions.contentPath = options.contentDir;
     Engine::Runtime runtime(runtimeOptions);
 
     std::unique_ptr<Engine::SdlWindow> window;
@@ -77,14 +89,16 @@ int main(int argc, char** argv) {
         if (options.quitAfterFrames && frames >= *options.quitAfterFrames) break;
         PaceFrame(frameStart, runtime.GetApplicationState().targetFrameRate);
     }
-    int exitCode = runtime.GetApplicationState().exitCode;
+    bool screenshotFailed = false;
     if (options.screenshotPath) {
         if (renderSystem.SaveLastFrame(*options.screenshotPath))
             Engine::Log::Info("Screenshot written to {}", options.screenshotPath->string());
         else
-            exitCode = 1;
+            screenshotFailed = true;
     }
+    // Read after the quit hooks: the quit-time save reports a failure through the exit code.
     runtime.Quit();
+    const int exitCode = runtime.GetApplicationState().exitCode;
     Engine::Log::Info("Stonewake quit after {} frames", frames);
-    return exitCode;
+    return exitCode != 0 ? exitCode : screenshotFailed ? 1 : 0;
 }

@@ -45,7 +45,30 @@ void BM_FrameWithComponents(benchmark::State& state) {
     state.counters["ns_per_component"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * static_cast<double>(count), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FrameWithComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithComponents)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Unloading a scene of n objects, half of them children of the other half: the whole unload,
+// from the request to the frame after which the scene is gone.
+void BM_UnloadScene(benchmark::State& state) {
+    BenchWorld world;
+    const auto count = state.range(0);
+    world.runtime->GetSceneManager().RegisterScene("Big", [count](Engine::Scene&) {
+        for (int64_t i = 0; i < count / 2; ++i) {
+            Engine::Object& parent = Engine::Object::Create("p");
+            parent.AddComponent<Counter>();
+            Engine::Object::Create("c", &parent.GetTransform()).AddComponent<Counter>();
+        }
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine::Scene& scene = world.runtime->GetSceneManager().LoadSceneNow("Big");
+        world.Step();
+        state.ResumeTiming();
+        (void)world.runtime->GetSceneManager().UnloadSceneAsync(scene);
+        world.Step();
+    }
+}
+BENCHMARK(BM_UnloadScene)->Arg(1000)->Arg(16000)->Arg(64000)->Unit(benchmark::kMillisecond);
 
 void BM_EventRaiseTenSubscribers(benchmark::State& state) {
     Engine::Event<int> event;

@@ -13,6 +13,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/screen/Screen.h"
 #include "engine/time/ManualClock.h"
+#include "puzzle/board/LevelRepresentation.h"
 #include "puzzle/dock/LevelDockBehavior.h"
 #include "puzzle/drag/FloatingFigureBehavior.h"
 #include "puzzle/drag/PreviewParticleBehavior.h"
@@ -36,6 +37,7 @@ struct GameBench {
         Engine::RuntimeOptions options;
         options.clock = clock;
         options.persistentDataPath = folder;
+        options.contentPath = STONEWAKE_CONTENT_DIR;
         runtime = std::make_unique<Engine::Runtime>(options);
         render = std::make_unique<Engine::RenderSystem>(*runtime, std::make_shared<Engine::NullRenderDevice>());
         Stonewake::Scenes::RegisterScenes(*runtime);

@@ -65,6 +65,7 @@ struct BoardWorld {
         Engine::RuntimeOptions options;
         options.clock = clock;
         options.persistentDataPath = "/tmp/stonewake-bench";
+        options.contentPath = STONEWAKE_CONTENT_DIR;
         runtime = std::make_unique<Engine::Runtime>(options);
         runtime->GetSceneManager().RegisterScene("Bench", [](Engine::Scene&) {});
         runtime->Boot("Bench");
@@ -101,6 +102,32 @@ void BM_DockCheckMask(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DockCheckMask);
+
+// The same check as a plain walk over a cell array, stopping at the first occupied cell: the
+// yardstick for the mask check above.
+void BM_DockCheckPlainLoop(benchmark::State& state) {
+    bool cells[8][8];
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) cells[y][x] = StuckBoard[static_cast<std::size_t>(7 - y)][static_cast<std::size_t>(x)] == '#';
+    }
+    for (auto _ : state) {
+        bool fits = false;
+        for (const LevelFigure& figure : Dock()) {
+            const Engine::Vector2Int size = figure.Size();
+            for (int y = 0; y + size.y <= 8 && !fits; ++y) {
+                for (int x = 0; x + size.x <= 8 && !fits; ++x) {
+                    bool free = true;
+                    for (int fy = 0; fy < size.y && free; ++fy) {
+                        for (int fx = 0; fx < size.x && free; ++fx) free = !(figure.PointAt(fx, fy).IsActive() && cells[y + fy][x + fx]);
+                    }
+                    fits = free;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(fits);
+    }
+}
+BENCHMARK(BM_DockCheckPlainLoop);
 
 // The dock check as the game runs it: the board's cells read into a mask for every figure.
 void BM_DockCheckOnTheBoard(benchmark::State& state) {

@@ -73,6 +73,7 @@ struct SaveWorld {
         Engine::RuntimeOptions options;
         options.clock = std::make_shared<Engine::ManualClock>();
         options.persistentDataPath = std::filesystem::temp_directory_path() / "stonewake-bench-save";
+        options.contentPath = STONEWAKE_CONTENT_DIR;
         runtime = std::make_unique<Engine::Runtime>(options);
         runtime->GetSceneManager().RegisterScene("Bench", [](Engine::Scene&) {});
         runtime->Boot("Bench");

@@ -1,4 +1,7 @@
-# Targets collect their sources by folder so that a new file needs no CMake edit.
+# Targets collect their sources by folder so that a new file needs no CMake edit. Each library
+# target's include path is a folder of links to its own rooms only; the rooms below come with the
+# libraries it links, so the compiler refuses an include of a room above (scripts/check-includes.sh
+# checks the folders inside a room).
 
 function(stonewake_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -19,6 +22,12 @@ function(stonewake_library name)
     # A room without code yet still gives dependants a target to link.
     add_library(${name} STATIC ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  set(view ${CMAKE_BINARY_DIR}/include-views/${name})
+  file(REMOVE_RECURSE ${view})
+  file(MAKE_DIRECTORY ${view})
+  foreach(folder ${ARGN})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${name} PUBLIC ${view})
   stonewake_warnings(${name})
 endfunction()

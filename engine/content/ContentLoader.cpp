@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace Engine {
@@ -10,11 +12,8 @@ ContentLoader::ContentLoader(std::filesystem::path root_) : root(std::move(root_
 
 std::filesystem::path ContentLoader::DefaultRoot() {
     if (const char* variable = std::getenv(RootVariable); variable != nullptr && *variable != '\0') return variable;
-#ifdef STONEWAKE_CONTENT_DIR
-    return STONEWAKE_CONTENT_DIR;
-#else
+    if (Runtime::HasCurrent() && !Application::ContentPath().empty()) return Application::ContentPath();
     return std::filesystem::current_path() / "content";
-#endif
 }
 
 std::string ContentLoader::DisplayName(std::string_view relativePath) const {

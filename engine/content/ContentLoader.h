@@ -19,8 +19,8 @@ public:
 
     explicit ContentLoader(std::filesystem::path root = DefaultRoot());
 
-    // The folder named by the environment variable, else the one this build was made with,
-    // else "content" in the working folder.
+    // The folder named by the environment variable, else the running application's content
+    // folder, else "content" in the working folder.
     static std::filesystem::path DefaultRoot();
 
     const std::filesystem::path& Root() const { return root; }

@@ -1,26 +1,20 @@
 #include "engine/content/ContentNode.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
+#include "engine/json/JsonParse.h"
+
 namespace Engine {
-
-namespace {
-
-// nlohmann prefixes its messages with "[json.exception.parse_error.101] "; the rest is for people.
-std::string WithoutExceptionTag(const std::string& message) {
-    const auto tagEnd = message.find("] ");
-    return message.starts_with("[json.exception") && tagEnd != std::string::npos ? message.substr(tagEnd + 2) : message;
-}
-
-}  // namespace
 
 ContentNode ContentNode::Parse(std::string file, std::string_view text) {
     auto document = std::make_shared<Document>();
     document->file = std::move(file);
     try {
-        document->root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        throw ContentError(document->file, "", "not valid JSON: " + WithoutExceptionTag(error.what()));
+        document->root = ParseJson(text);
+    } catch (const JsonParseError& error) {
+        throw ContentError(document->file, error.Path(), error.Problem());
     }
     const Json* root = &document->root;
     return ContentNode(std::move(document), root, "");
@@ -88,6 +82,14 @@ bool ContentNode::AsBool() const {
 double ContentNode::AsNumber() const {
     if (!value->is_number()) Fail("expected a number");
     return value->get<double>();
+}
+
+float ContentNode::AsFloat() const {
+    // A double beyond the float range would turn into infinity and silently switch off
+    // whatever the field times or scales.
+    const auto number = static_cast<float>(AsNumber());
+    if (!std::isfinite(number)) Fail("expected a number within the range of a float");
+    return number;
 }
 
 std::string ContentNode::AsString() const {

@@ -35,14 +35,15 @@ concept ContentReadable = requires(const ContentNode& node) {
 //     ContentNode level = file.Array("levels")[3];
 //     int target = level.Child("goal").Required<int>("targetScore");
 //     Color tint = level.Optional<Color>("tint", Color::White());
-// Values: bool, integers (in range), float, double, std::string, enums (as integers), Color
+// Values: bool, integers (in range), float (finite), double, std::string, enums (as integers), Color
 // ("#RRGGBB" / "#RRGGBBAA"), Vector2 ([x, y]), Vector3 ([x, y] or [x, y, z]), Vector2Int,
 // ContentKeyframe, std::vector of these, and types with FromContent. Cheap to copy.
 class ContentNode {
 public:
     using Json = nlohmann::ordered_json;
 
-    // The root of a document, parsed from text; not JSON -> ContentError naming the file.
+    // The root of a document, parsed from text; not JSON (a number out of range included) ->
+    // ContentError naming the file and the field where it stopped.
     static ContentNode Parse(std::string file, std::string_view text);
 
     const std::string& File() const { return document->file; }
@@ -105,6 +106,7 @@ private:
 
     bool AsBool() const;
     double AsNumber() const;
+    float AsFloat() const;
     std::string AsString() const;
     Color AsColor() const;
     Vector2 AsVector2() const;
@@ -158,6 +160,8 @@ T ContentNode::As() const {
         return static_cast<T>(AsInteger<std::underlying_type_t<T>>());
     } else if constexpr (std::is_integral_v<T>) {
         return AsInteger<T>();
+    } else if constexpr (std::is_same_v<T, float>) {
+        return AsFloat();
     } else if constexpr (std::is_floating_point_v<T>) {
         return static_cast<T>(AsNumber());
     } else if constexpr (std::is_same_v<T, std::string>) {

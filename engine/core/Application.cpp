@@ -10,6 +10,7 @@ ApplicationState& State() { return Runtime::Current().GetApplicationState(); }
 
 RuntimePlatform Application::Platform() { return State().platform; }
 const std::filesystem::path& Application::PersistentDataPath() { return State().persistentDataPath; }
+const std::filesystem::path& Application::ContentPath() { return State().contentPath; }
 bool Application::IsPlaying() { return State().playing; }
 bool Application::IsQuitting() { return State().quitting; }
 bool Application::IsFocused() { return State().focused; }

@@ -18,6 +18,8 @@ public:
     static bool IsMobilePlatform() { return Platform() == RuntimePlatform::Android; }
     // The persistent data folder; readable from any thread once the runtime exists.
     static const std::filesystem::path& PersistentDataPath();
+    // The authored content folder the runtime was given; empty when none was.
+    static const std::filesystem::path& ContentPath();
     static bool IsPlaying();
     static bool IsQuitting();
     static bool IsFocused();
@@ -43,6 +45,7 @@ public:
 struct ApplicationState {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::filesystem::path persistentDataPath;
+    std::filesystem::path contentPath;
     std::string version = "1.0.0";
     bool playing = false;
     bool quitting = false;

@@ -132,6 +132,10 @@ private:
     bool destroyPending = false;
     Transform transform{*this};
     Scene* scene = nullptr;
+    // Where the scene keeps this object, so releasing it needs no search.
+    std::size_t sceneSlot = 0;
+    std::size_t rootSlot = 0;
+    bool isRoot = false;
     std::vector<std::unique_ptr<Component>> components;
 };
 

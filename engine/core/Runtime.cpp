@@ -1,12 +1,14 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
-#include <exception>
+#include <atomic>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
+#include "engine/log/RunGuarded.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/RealClock.h"
@@ -16,7 +18,7 @@ namespace Engine {
 namespace {
 Runtime* current = nullptr;
 
-void LogHookFailure(const char* hookName, const Object& object, const char* what) {
+void LogHookFailure(const char* hookName, const Object& object, std::string_view what) {
     Log::Error("[Engine] {} of a component on \"{}\" threw: {}", hookName, object.Name(), what);
 }
 }  // namespace
@@ -27,6 +29,7 @@ Runtime::Runtime(RuntimeOptions options)
     current = this;
     app.platform = options.platform;
     app.persistentDataPath = options.persistentDataPath;
+    app.contentPath = options.contentPath;
     lastClockTime = clock->Now();
     sceneManager = std::make_unique<SceneManager>(*this);
     taskScheduler = std::make_unique<TaskScheduler>(*this);
@@ -38,8 +41,23 @@ Runtime::~Runtime() {
     // Routines stopped with their hosts above; what still waits ends here, while the runtime exists.
     taskScheduler.reset();
     sceneManager.reset();
-    while (!services.empty()) services.pop_back();
+    // A service may still look up the older ones while it goes.
+    while (!services.empty()) {
+        serviceSlots[services.back().index] = nullptr;
+        services.pop_back();
+    }
     current = nullptr;
+}
+
+std::size_t Runtime::NextServiceIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+void Runtime::AddService(std::size_t index, std::shared_ptr<void> service) {
+    if (index >= serviceSlots.size()) serviceSlots.resize(index + 1, nullptr);
+    serviceSlots[index] = service.get();
+    services.push_back({index, std::move(service)});
 }
 
 Runtime& Runtime::Current() {
@@ -60,11 +78,7 @@ void Runtime::Boot(const std::string& firstScene) {
     std::stable_sort(startupHooks.begin(), startupHooks.end(),
                      [](const StartupHook& a, const StartupHook& b) { return a.order < b.order; });
     for (const StartupHook& hook : startupHooks) {
-        try {
-            hook.hook();
-        } catch (const std::exception& error) {
-            Log::Error("[Engine] Start-up hook \"{}\" threw: {}", hook.name, error.what());
-        }
+        Guarded(hook.hook, [&](std::string_view what) { Log::Error("[Engine] Start-up hook \"{}\" threw: {}", hook.name, what); });
     }
     if (!firstScene.empty()) sceneManager->LoadSceneNow(firstScene);
 }
@@ -110,22 +124,16 @@ void Runtime::Step() {
 void Runtime::SetFocus(bool hasFocus) {
     app.focused = hasFocus;
     ForEachComponent([&](Component& component) {
-        try {
-            component.OnApplicationFocus(hasFocus);
-        } catch (const std::exception& error) {
-            LogHookFailure("OnApplicationFocus", component.GetObject(), error.what());
-        }
+        Guarded([&] { component.OnApplicationFocus(hasFocus); },
+                [&](std::string_view what) { LogHookFailure("OnApplicationFocus", component.GetObject(), what); });
     });
 }
 
 void Runtime::SetPaused(bool paused) {
     app.paused = paused;
     ForEachComponent([&](Component& component) {
-        try {
-            component.OnApplicationPause(paused);
-        } catch (const std::exception& error) {
-            LogHookFailure("OnApplicationPause", component.GetObject(), error.what());
-        }
+        Guarded([&] { component.OnApplicationPause(paused); },
+                [&](std::string_view what) { LogHookFailure("OnApplicationPause", component.GetObject(), what); });
     });
 }
 
@@ -133,11 +141,7 @@ void Runtime::Quit() {
     if (app.quitting) return;
     app.quitting = true;
     ForEachComponent([&](Component& component) { Guard("OnApplicationQuit", component, &Component::OnApplicationQuit); });
-    try {
-        app.quittingEvent.Raise();
-    } catch (const std::exception& error) {
-        Log::Error("[Engine] A quitting listener threw: {}", error.what());
-    }
+    Guarded([&] { app.quittingEvent.Raise(); }, [](std::string_view what) { Log::Error("[Engine] A quitting listener threw: {}", what); });
 }
 
 int Runtime::AddFrameHook(FramePhase phase, int order, std::function<void()> hook) {
@@ -163,24 +167,14 @@ void Runtime::RunHooks(FramePhase phase) {
         if (hook.phase == phase) due.push_back(hook.hook);
     }
     for (const auto& hook : due) {
-        try {
-            (*hook)();
-        } catch (const std::exception& error) {
-            Log::Error("[Engine] A frame service threw: {}", error.what());
-        }
+        Guarded(*hook, [](std::string_view what) { Log::Error("[Engine] A frame service threw: {}", what); });
     }
     due.clear();
     dueHooks = std::move(due);
 }
 
 void Runtime::Guard(const char* hookName, Component& component, void (Component::*hook)()) {
-    try {
-        (component.*hook)();
-    } catch (const std::exception& error) {
-        LogHookFailure(hookName, component.GetObject(), error.what());
-    } catch (...) {
-        LogHookFailure(hookName, component.GetObject(), "unknown exception");
-    }
+    Guarded([&] { (component.*hook)(); }, [&](std::string_view what) { LogHookFailure(hookName, component.GetObject(), what); });
 }
 
 void Runtime::OnComponentAttached(Component& component) {

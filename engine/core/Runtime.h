@@ -69,18 +69,21 @@ public:
         if (T* found = FindService<T>()) return *found;
         auto created = std::make_shared<T>(*this);
         T& service = *created;
-        services.push_back({&ServiceKey<T>, std::move(created)});
+        AddService(ServiceIndex<T>(), std::move(created));
         return service;
     }
     template <class T>
     T* FindService() const {
-        for (const ServiceEntry& entry : services) {
-            if (entry.key == &ServiceKey<T>) return static_cast<T*>(entry.instance.get());
-        }
-        return nullptr;
+        const std::size_t index = ServiceIndex<T>();
+        return index < serviceSlots.size() ? static_cast<T*>(serviceSlots[index]) : nullptr;
     }
 
-    // Lifecycle plumbing used by Object and Component.
+private:
+    friend class Component;
+    friend class Object;
+    friend class SceneManager;
+
+    // Lifecycle plumbing for Object, Component and SceneManager.
     void OnComponentAttached(Component& component);
     void ActivateTree(Object& object);
     void DeactivateTree(Object& object);
@@ -95,7 +98,6 @@ public:
     // Calls a hook, logging anything it throws.
     void Guard(const char* hookName, Component& component, void (Component::*hook)());
 
-private:
     struct FrameHook {
         int id;
         FramePhase phase;
@@ -103,12 +105,19 @@ private:
         // Shared so a phase can hold on to its hooks while one of them adds or removes others.
         std::shared_ptr<std::function<void()>> hook;
     };
-    struct ServiceEntry {
-        const void* key;
+    // Each service type gets a small number the first time it is asked for, so a lookup is
+    // one index into serviceSlots.
+    static std::size_t NextServiceIndex();
+    template <class T>
+    static std::size_t ServiceIndex() {
+        static const std::size_t index = NextServiceIndex();
+        return index;
+    }
+    void AddService(std::size_t index, std::shared_ptr<void> service);
+    struct OwnedService {
+        std::size_t index;
         std::shared_ptr<void> instance;
     };
-    template <class T>
-    static constexpr char ServiceKey = 0;
 
     struct StartupHook {
         int order;
@@ -152,7 +161,9 @@ private:
     std::vector<Ref<Object>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;
     uint64_t nextSequence = 1;
-    std::vector<ServiceEntry> services;
+    // Owned in creation order, so they go newest first; serviceSlots only finds them.
+    std::vector<OwnedService> services;
+    std::vector<void*> serviceSlots;
 };
 
 }  // namespace Engine

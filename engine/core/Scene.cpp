@@ -11,29 +11,51 @@ Scene::Scene(std::string name_, int handle_, bool persistent_)
 
 Scene::~Scene() = default;
 
+const std::vector<Object*>& Scene::RootObjects() const {
+    CompactRoots();
+    return roots;
+}
+
 std::vector<Object*> Scene::AllObjects() const {
     std::vector<Object*> all;
-    all.reserve(objects.size());
-    for (const auto& object : objects) all.push_back(object.get());
+    all.reserve(objects.size() - objectHoles);
+    for (const auto& object : objects) {
+        if (object) all.push_back(object.get());
+    }
     return all;
 }
 
 Object& Scene::Own(std::unique_ptr<Object> object) {
     Object& owned = *object;
     owned.scene = this;
+    owned.sceneSlot = objects.size();
     objects.push_back(std::move(object));
-    if (owned.GetTransform().Parent() == nullptr) roots.push_back(&owned);
+    if (owned.GetTransform().Parent() == nullptr) AddRoot(owned);
     return owned;
 }
 
 std::unique_ptr<Object> Scene::Release(Object& object) {
+    if (object.scene != this) return nullptr;
     RemoveRoot(object);
-    const auto found = std::find_if(objects.begin(), objects.end(), [&](const auto& owned) { return owned.get() == &object; });
-    if (found == objects.end()) return nullptr;
-    std::unique_ptr<Object> released = std::move(*found);
-    objects.erase(found);
+    std::unique_ptr<Object> released = std::move(objects[object.sceneSlot]);
     released->scene = nullptr;
+    ++objectHoles;
+    // Squeeze once the holes outnumber the objects: amortised O(1) per release.
+    if (objectHoles * 2 > objects.size()) CompactObjects();
     return released;
+}
+
+void Scene::CompactObjects() {
+    std::erase(objects, nullptr);
+    objectHoles = 0;
+    for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->sceneSlot = i;
+}
+
+void Scene::CompactRoots() const {
+    if (rootHoles == 0) return;
+    std::erase(roots, nullptr);
+    rootHoles = 0;
+    for (std::size_t i = 0; i < roots.size(); ++i) roots[i]->rootSlot = i;
 }
 
 void Scene::Adopt(Object& object) {
@@ -50,20 +72,32 @@ void Scene::Adopt(Object& object) {
 }
 
 void Scene::AddRoot(Object& object) {
-    if (std::find(roots.begin(), roots.end(), &object) == roots.end()) roots.push_back(&object);
+    if (object.isRoot) return;
+    object.isRoot = true;
+    object.rootSlot = roots.size();
+    roots.push_back(&object);
 }
 
-void Scene::RemoveRoot(Object& object) { std::erase(roots, &object); }
+void Scene::RemoveRoot(Object& object) {
+    if (!object.isRoot) return;
+    object.isRoot = false;
+    roots[object.rootSlot] = nullptr;
+    ++rootHoles;
+}
 
 int Scene::RootIndexOf(const Object& object) const {
-    const auto found = std::find(roots.begin(), roots.end(), &object);
-    return found == roots.end() ? -1 : static_cast<int>(found - roots.begin());
+    if (!object.isRoot) return -1;
+    CompactRoots();
+    return static_cast<int>(object.rootSlot);
 }
 
 void Scene::SetRootIndex(Object& object, int index) {
     RemoveRoot(object);
+    CompactRoots();
     const auto clamped = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(roots.size()));
     roots.insert(roots.begin() + clamped, &object);
+    object.isRoot = true;
+    for (std::size_t i = static_cast<std::size_t>(clamped); i < roots.size(); ++i) roots[i]->rootSlot = i;
 }
 
 }  // namespace Engine

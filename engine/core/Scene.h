@@ -20,7 +20,7 @@ public:
     int Handle() const { return handle; }
     bool IsPersistent() const { return persistent; }
     bool IsLoaded() const { return loaded; }
-    const std::vector<Object*>& RootObjects() const { return roots; }
+    const std::vector<Object*>& RootObjects() const;
     // Every object of the scene, roots and children, in creation order.
     std::vector<Object*> AllObjects() const;
 
@@ -38,13 +38,20 @@ private:
     void RemoveRoot(Object& object);
     int RootIndexOf(const Object& object) const;
     void SetRootIndex(Object& object, int index);
+    // Releases leave empty slots behind, squeezed out later in one pass, so that unloading a
+    // scene of n objects costs O(n) rather than a search and a shift per object.
+    void CompactObjects();
+    void CompactRoots() const;
 
     std::string name;
     int handle;
     bool persistent;
     bool loaded = false;
     std::vector<std::unique_ptr<Object>> objects;
-    std::vector<Object*> roots;
+    std::size_t objectHoles = 0;
+    // Compacted on first read after a release; reading them is logically const.
+    mutable std::vector<Object*> roots;
+    mutable std::size_t rootHoles = 0;
 };
 
 }  // namespace Engine

@@ -75,15 +75,28 @@ bool DiContainer::HasBinding(std::type_index type) const {
     return false;
 }
 
-DiContainer::Resolved DiContainer::ResolveErased(std::type_index type, NameOf nameOf) {
-    auto [owner, binding] = FindBinding(type);
+std::pair<DiContainer*, DiContainer::Binding*> DiContainer::BindingFor(std::type_index type, NameOf nameOf) {
+    const auto found = FindBinding(type);
+    if (found.second != nullptr) return found;
     const std::vector<std::string>& path = ResolutionPath();
-    if (binding == nullptr) {
-        const std::string name = nameOf != nullptr ? nameOf() : DemangledTypeName(type);
-        if (path.empty()) throw DiResolveError("No binding for " + name);
-        throw DiResolveError(fmt::format("No binding for {} (needed by {})", name, PathText(path, 0, name)));
-    }
-    if (binding->instance) return {binding->instance, binding->throwPointer};
+    const std::string name = nameOf != nullptr ? nameOf() : DemangledTypeName(type);
+    if (path.empty()) throw DiResolveError("No binding for " + name);
+    throw DiResolveError(fmt::format("No binding for {} (needed by {})", name, PathText(path, 0, name)));
+}
+
+void* DiContainer::ResolveSceneObjectErased(std::type_index type, NameOf nameOf) {
+    const Binding* binding = BindingFor(type, nameOf).second;
+    if (!binding->sceneObject) throw DiResolveError(binding->name + " is not bound to a scene object");
+    void* alive = binding->sceneObject();
+    if (alive == nullptr) throw DiResolveError(binding->name + " was bound to a scene object that has been destroyed");
+    return alive;
+}
+
+std::shared_ptr<void> DiContainer::ResolveErased(std::type_index type, NameOf nameOf) {
+    auto [owner, binding] = BindingFor(type, nameOf);
+    const std::vector<std::string>& path = ResolutionPath();
+    if (binding->sceneObject) throw DiResolveError(binding->name + " is bound to a scene object, which is resolved as a Ref");
+    if (binding->instance) return binding->instance;
     if (binding->resolving) {
         const auto start = std::find(path.begin(), path.end(), binding->name);
         const auto from = static_cast<std::size_t>(start - path.begin());
@@ -105,7 +118,7 @@ DiContainer::Resolved DiContainer::ResolveErased(std::type_index type, NameOf na
         binding->instance = made;
         owner->createdSingles.push_back(binding);
     }
-    return {std::move(made), binding->throwPointer};
+    return made;
 }
 
 }  // namespace Engine

@@ -22,8 +22,9 @@ enum class DiCreation {
 };
 
 // The dependency-injection container. Installers add bindings in order; a contract (a type,
-// usually an interface) is bound to an instance, to a scene object, or to a concrete type made
-// once (single) or on every resolve (transient). The container makes a concrete type with its
+// usually an interface) is bound to an instance, to a concrete type made once (single) or on
+// every resolve (transient), or to a scene object, which the container hands out as an
+// Engine::Ref because the scene owns it. The container makes a concrete type with its
 // factory `static std::shared_ptr<T> Create(DiContainer&)` when it declares one (constructor
 // injection), else with its default constructor, and then calls `void Inject(DiContainer&)`
 // when the type declares it (method injection). A child container (a content scene's) sees its
@@ -45,8 +46,7 @@ public:
 
     template <class Contract>
     void BindInstance(std::shared_ptr<Contract> instance);
-    // An engine object or component owned by its scene: resolving hands it out without owning
-    // it, and fails with DiResolveError once it has been destroyed.
+    // An engine object or component owned by its scene, resolved with ResolveSceneObject.
     template <class Contract>
         requires std::is_polymorphic_v<Contract>
     void BindSceneObject(Contract& object);
@@ -59,13 +59,23 @@ public:
     template <class Contract>
     void BindTransient(Factory<Contract> factory);
 
-    // Throws DiResolveError when the type is unbound (here and in every parent) or its
-    // construction needs itself.
+    // Throws DiResolveError when the type is unbound (here and in every parent), bound to a
+    // scene object, or its construction needs itself.
     template <class T>
     std::shared_ptr<T> Resolve() {
-        return std::static_pointer_cast<T>(ResolveErased(typeid(T), &DiTypeName<T>).object);
+        return std::static_pointer_cast<T>(ResolveErased(typeid(T), &DiTypeName<T>));
     }
-    // Resolves a type known only at run time as one of its public bases.
+    // Throws DiResolveError when the type is not bound to a scene object or that object has
+    // been destroyed.
+    template <class T>
+    Ref<T> ResolveSceneObject() {
+        return Ref<T>(static_cast<T*>(ResolveSceneObjectErased(typeid(T), &DiTypeName<T>)));
+    }
+    // Lets ResolveAs<Base> hand out what is bound for Contract.
+    template <class Contract, class Base>
+    void DeclareBase();
+    // Resolves a type known only at run time as one of the bases declared for it; throws
+    // DiResolveError when Base is not one of them.
     template <class Base>
     std::shared_ptr<Base> ResolveAs(std::type_index type);
 
@@ -86,7 +96,10 @@ public:
 private:
     enum class Lifetime { Instance, Single, Transient };
     using Maker = std::function<std::shared_ptr<void>(DiContainer&)>;
-    using PointerThrower = void (*)(void*);
+    // The bound scene object, or null once it has been destroyed.
+    using SceneObjectLookup = std::function<void*()>;
+    // From the contract's pointer to one of its bases.
+    using Upcast = void* (*)(void*);
     using NameOf = std::string (*)();
 
     struct Binding {
@@ -96,12 +109,9 @@ private:
         bool eager;
         Maker make;
         std::shared_ptr<void> instance;
-        PointerThrower throwPointer;
+        SceneObjectLookup sceneObject;
+        std::unordered_map<std::type_index, Upcast> bases;
         bool resolving = false;
-    };
-    struct Resolved {
-        std::shared_ptr<void> object;
-        PointerThrower throwPointer;
     };
 
     template <class T>
@@ -110,13 +120,6 @@ private:
     static constexpr bool HasCreate = requires(DiContainer& container) {
         { T::Create(container) } -> std::convertible_to<std::shared_ptr<T>>;
     };
-
-    // Throwing the pointer lets a catch clause for Base* perform the derived-to-base conversion
-    // that the language only offers where both types are known; see ResolveAs.
-    template <class T>
-    static void ThrowPointer(void* object) {
-        throw static_cast<T*>(object);
-    }
 
     template <class Concrete>
     static std::shared_ptr<void> Construct(DiContainer& container) {
@@ -144,13 +147,17 @@ private:
     }
 
     template <class Contract>
-    void Add(Lifetime lifetime, DiCreation creation, Maker make, std::shared_ptr<void> instance) {
+    void Add(Lifetime lifetime, DiCreation creation, Maker make, std::shared_ptr<void> instance,
+             SceneObjectLookup sceneObject = nullptr) {
         AddBinding(Binding{typeid(Contract), DiTypeName<Contract>(), lifetime, creation == DiCreation::Eager,
-                           std::move(make), std::move(instance), &ThrowPointer<Contract>});
+                           std::move(make), std::move(instance), std::move(sceneObject), {}});
     }
 
     void AddBinding(Binding binding);
-    Resolved ResolveErased(std::type_index type, NameOf nameOf);
+    std::shared_ptr<void> ResolveErased(std::type_index type, NameOf nameOf);
+    void* ResolveSceneObjectErased(std::type_index type, NameOf nameOf);
+    // The binding for type here or in a parent; throws DiResolveError when there is none.
+    std::pair<DiContainer*, Binding*> BindingFor(std::type_index type, NameOf nameOf);
     std::pair<DiContainer*, Binding*> FindBinding(std::type_index type);
     void CreateEagerSingles();
 
@@ -172,12 +179,14 @@ template <class Contract>
 void DiContainer::BindSceneObject(Contract& object) {
     Ref<Contract> target(object);
     if (!target) throw std::logic_error("DiContainer: " + DiTypeName<Contract>() + " is not an engine object or component");
-    Add<Contract>(Lifetime::Instance, DiCreation::Lazy, [target](DiContainer&) -> std::shared_ptr<void> {
-        Contract* alive = target.Get();
-        if (alive == nullptr) throw DiResolveError(DiTypeName<Contract>() + " was bound to a scene object that has been destroyed");
-        // Not owned: the scene owns it, and the empty owner makes this pointer a plain view.
-        return std::shared_ptr<void>(std::shared_ptr<void>(), alive);
-    }, nullptr);
+    Add<Contract>(Lifetime::Instance, DiCreation::Lazy, nullptr, nullptr, [target]() -> void* { return target.Get(); });
+}
+
+template <class Contract, class Base>
+void DiContainer::DeclareBase() {
+    static_assert(std::is_base_of_v<Base, Contract>, "DiContainer: the declared base must be a base of the contract");
+    Binding* binding = BindingFor(typeid(Contract), &DiTypeName<Contract>).second;
+    binding->bases[typeid(Base)] = [](void* object) -> void* { return static_cast<Base*>(static_cast<Contract*>(object)); };
 }
 
 template <class Contract, class Concrete>
@@ -208,14 +217,11 @@ void DiContainer::BindTransient(Factory<Contract> factory) {
 
 template <class Base>
 std::shared_ptr<Base> DiContainer::ResolveAs(std::type_index type) {
-    Resolved resolved = ResolveErased(type, nullptr);
-    try {
-        resolved.throwPointer(resolved.object.get());
-    } catch (Base* base) {
-        return std::shared_ptr<Base>(resolved.object, base);
-    } catch (...) {
-    }
-    throw DiResolveError(DemangledTypeName(type) + " is not a " + DiTypeName<Base>());
+    const Binding* binding = BindingFor(type, nullptr).second;
+    const auto base = binding->bases.find(typeid(Base));
+    if (base == binding->bases.end()) throw DiResolveError(DemangledTypeName(type) + " is not declared as a " + DiTypeName<Base>());
+    std::shared_ptr<void> object = ResolveErased(type, nullptr);
+    return std::shared_ptr<Base>(object, static_cast<Base*>(base->second(object.get())));
 }
 
 }  // namespace Engine

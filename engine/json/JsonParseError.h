@@ -1,14 +1,14 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "engine/json/JsonReadError.h"
 
 namespace Engine {
 
-// Thrown when text handed to a JSON reader is not JSON at all.
-class JsonParseError : public std::runtime_error {
+// Thrown when text handed to a JSON reader is not JSON the engine accepts: a syntax error, a
+// string that is not UTF-8, a number out of range, or nesting beyond the bound.
+class JsonParseError : public JsonReadError {
 public:
-    using std::runtime_error::runtime_error;
+    using JsonReadError::JsonReadError;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json/JsonFloat.h"
+#include "engine/json/JsonParse.h"
 #include "engine/json/JsonParseError.h"
+#include "engine/json/JsonShapeError.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
@@ -22,9 +25,11 @@
 
 // Plain records to JSON and back, the engine's way: one object per record with its stored
 // fields by name in declaration order, enums as their integers, nested records as objects,
-// vectors and arrays as arrays, an empty std::optional as null. Reading is forgiving: a member
-// that is missing (or of the wrong kind) keeps the field's current value, unknown members are
-// ignored; only text that is not JSON at all is refused.
+// vectors and arrays as arrays, an empty std::optional as null. Reading is forgiving where no
+// data is lost: a member that is missing or null keeps the field's current value and unknown
+// members are ignored. Text that is not JSON, and JSON that does not fit the record (not an
+// object, a member of another kind, a number out of the field's range), is refused, so that
+// a caller never drops stored data without knowing.
 //
 // A record lists its stored fields, in order, with a member template (no macros):
 //     struct WalletData {
@@ -63,8 +68,6 @@ void VisitFields(V& v, Color& value) {
 
 template <class T>
 RecordJsonValue ToJsonValue(const T& value);
-template <class T>
-void ReadJsonValue(const RecordJsonValue& json, T& value);
 
 namespace RecordJsonDetail {
 
@@ -76,12 +79,41 @@ struct FieldWriter {
     }
 };
 
+// Where a value sits in the document; turned into text only when something does not fit.
+struct JsonPlace {
+    const JsonPlace* parent = nullptr;
+    std::string_view member;  // empty for an array element
+    std::size_t index = 0;
+
+    std::string Path() const {
+        std::string path = parent != nullptr ? parent->Path() : std::string();
+        if (parent == nullptr) return path;
+        if (member.empty()) return path + "[" + std::to_string(index) + "]";
+        return path.empty() ? std::string(member) : path + "." + std::string(member);
+    }
+};
+
+// A short text of a value for messages.
+std::string Excerpt(const RecordJsonValue& json);
+
+// Collects the members that did not fit while the rest of the record is read.
+struct JsonMismatches {
+    std::string firstPath;
+    std::string problems;
+    void Add(const JsonPlace& place, std::string_view expected, const RecordJsonValue& found);
+};
+
+template <class T>
+void ReadValue(const RecordJsonValue& json, T& value, const JsonPlace& place, JsonMismatches& mismatches);
+
 struct FieldReader {
     const RecordJsonValue& object;
+    const JsonPlace& place;
+    JsonMismatches& mismatches;
     template <class F>
     void operator()(std::string_view name, F& field) {
         const auto found = object.find(std::string(name));
-        if (found != object.end()) ReadJsonValue(*found, field);
+        if (found != object.end()) ReadValue(*found, field, JsonPlace{&place, name}, mismatches);
     }
 };
 
@@ -117,22 +149,94 @@ struct IsArray<std::array<T, N>> : std::true_type {};
 template <class T>
 constexpr bool AlwaysFalse = false;
 
-// Integers accept JSON integers in range and integral numbers written with a fraction part.
+// Integers accept JSON integers in range and integral numbers written with a fraction part;
+// false when the value is none of these.
 template <std::integral I>
-void ReadInteger(const RecordJsonValue& json, I& value) {
+bool ReadInteger(const RecordJsonValue& json, I& value) {
     if (json.is_number_unsigned()) {
         const auto number = json.get<std::uint64_t>();
-        if (std::in_range<I>(number)) value = static_cast<I>(number);
+        if (!std::in_range<I>(number)) return false;
+        value = static_cast<I>(number);
     } else if (json.is_number_integer()) {
         const auto number = json.get<std::int64_t>();
-        if (std::in_range<I>(number)) value = static_cast<I>(number);
+        if (!std::in_range<I>(number)) return false;
+        value = static_cast<I>(number);
     } else if (json.is_number_float()) {
         const double number = json.get<double>();
         constexpr double exactLimit = 9007199254740992.0;  // 2^53: every integer below is exact
-        if (std::floor(number) == number && std::fabs(number) <= exactLimit &&
-            std::in_range<I>(static_cast<std::int64_t>(number))) {
-            value = static_cast<I>(number);
+        if (std::floor(number) != number || std::fabs(number) > exactLimit ||
+            !std::in_range<I>(static_cast<std::int64_t>(number))) {
+            return false;
         }
+        value = static_cast<I>(number);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+template <std::integral I>
+std::string IntegerRange() {
+    return "an integer from " + std::to_string(std::numeric_limits<I>::min()) + " to " +
+           std::to_string(std::numeric_limits<I>::max());
+}
+
+template <class T>
+void ReadValue(const RecordJsonValue& json, T& value, const JsonPlace& place, JsonMismatches& mismatches) {
+    // A null member is "not given": the writer uses it only for empty optionals and floats
+    // that are not numbers.
+    if (json.is_null()) {
+        if constexpr (IsOptional<T>::value) value.reset();
+        return;
+    }
+    if constexpr (std::is_same_v<T, bool>) {
+        if (json.is_boolean()) {
+            value = json.get<bool>();
+        } else {
+            mismatches.Add(place, "true or false", json);
+        }
+    } else if constexpr (std::is_enum_v<T>) {
+        auto number = static_cast<std::underlying_type_t<T>>(value);
+        if (ReadInteger(json, number)) {
+            value = static_cast<T>(number);
+        } else {
+            mismatches.Add(place, IntegerRange<std::underlying_type_t<T>>(), json);
+        }
+    } else if constexpr (std::is_integral_v<T>) {
+        if (!ReadInteger(json, value)) mismatches.Add(place, IntegerRange<T>(), json);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        const auto number = json.is_number() ? static_cast<T>(json.get<double>()) : T{};
+        if (json.is_number() && std::isfinite(number)) {
+            value = number;
+        } else {
+            mismatches.Add(place, "a finite number", json);
+        }
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (json.is_string()) {
+            value = json.get<std::string>();
+        } else {
+            mismatches.Add(place, "a string", json);
+        }
+    } else if constexpr (IsOptional<T>::value) {
+        typename T::value_type element = value.value_or(typename T::value_type{});
+        ReadValue(json, element, place, mismatches);
+        value = std::move(element);
+    } else if constexpr (IsVector<T>::value) {
+        if (!json.is_array()) return mismatches.Add(place, "an array", json);
+        T elements(json.size());
+        for (std::size_t i = 0; i < json.size(); ++i) ReadValue(json[i], elements[i], JsonPlace{&place, {}, i}, mismatches);
+        value = std::move(elements);
+    } else if constexpr (IsArray<T>::value) {
+        if (!json.is_array()) return mismatches.Add(place, "an array", json);
+        for (std::size_t i = 0; i < json.size() && i < value.size(); ++i) {
+            ReadValue(json[i], value[i], JsonPlace{&place, {}, i}, mismatches);
+        }
+    } else if constexpr (Record<T>) {
+        if (!json.is_object()) return mismatches.Add(place, "an object", json);
+        FieldReader reader{json, place, mismatches};
+        Visit(reader, value);
+    } else {
+        static_assert(AlwaysFalse<T>, "RecordJson: this field type has no JSON form (declare VisitFields)");
     }
 }
 
@@ -170,48 +274,6 @@ RecordJsonValue ToJsonValue(const T& value) {
     }
 }
 
-template <class T>
-void ReadJsonValue(const RecordJsonValue& json, T& value) {
-    using namespace RecordJsonDetail;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (json.is_boolean()) value = json.get<bool>();
-    } else if constexpr (std::is_enum_v<T>) {
-        auto number = static_cast<std::underlying_type_t<T>>(value);
-        ReadInteger(json, number);
-        value = static_cast<T>(number);
-    } else if constexpr (std::is_integral_v<T>) {
-        ReadInteger(json, value);
-    } else if constexpr (std::is_floating_point_v<T>) {
-        if (json.is_number()) value = static_cast<T>(json.get<double>());
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (json.is_string()) value = json.get<std::string>();
-    } else if constexpr (IsOptional<T>::value) {
-        if (json.is_null()) {
-            value.reset();
-        } else {
-            typename T::value_type element = value.value_or(typename T::value_type{});
-            ReadJsonValue(json, element);
-            value = std::move(element);
-        }
-    } else if constexpr (IsVector<T>::value) {
-        if (!json.is_array()) return;
-        T elements(json.size());
-        for (std::size_t i = 0; i < json.size(); ++i) ReadJsonValue(json[i], elements[i]);
-        value = std::move(elements);
-    } else if constexpr (IsArray<T>::value) {
-        if (!json.is_array()) return;
-        for (std::size_t i = 0; i < json.size() && i < value.size(); ++i) ReadJsonValue(json[i], value[i]);
-    } else if constexpr (Record<T>) {
-        if (!json.is_object()) return;
-        FieldReader reader{json};
-        Visit(reader, value);
-    } else {
-        static_assert(AlwaysFalse<T>, "RecordJson: this field type has no JSON form (declare VisitFields)");
-    }
-}
-
-// Parses text as JSON; throws JsonParseError when it is not JSON.
-RecordJsonValue ParseJson(std::string_view text);
 // Compact text of a document; invalid UTF-8 in strings is replaced rather than refused.
 std::string DumpJson(const RecordJsonValue& json);
 
@@ -220,14 +282,25 @@ std::string ToJson(const T& record) {
     return DumpJson(ToJsonValue(record));
 }
 
-// Overwrites the fields named in the text; the record is left as it was when the text is not JSON.
+// Overwrites the fields named in a document. Throws JsonShapeError, after reading every member
+// that fits, when some do not (naming them); a document that is not an object leaves the
+// record as it was.
 template <class T>
-void FromJsonInto(T& record, std::string_view text) {
-    const RecordJsonValue json = ParseJson(text);
-    ReadJsonValue(json, record);
+void ReadJsonValue(const RecordJsonValue& json, T& record) {
+    if (!json.is_object()) throw JsonShapeError("", "expected an object, found " + RecordJsonDetail::Excerpt(json));
+    RecordJsonDetail::JsonMismatches mismatches;
+    RecordJsonDetail::ReadValue(json, record, RecordJsonDetail::JsonPlace{}, mismatches);
+    if (!mismatches.problems.empty()) throw JsonShapeError(mismatches.firstPath, mismatches.problems);
 }
 
-// A record made with its defaults, then read from the text. Throws JsonParseError.
+// Overwrites the fields named in the text. Throws JsonParseError, leaving the record as it
+// was, when the text is not JSON, and JsonShapeError as ReadJsonValue does.
+template <class T>
+void FromJsonInto(T& record, std::string_view text) {
+    ReadJsonValue(ParseJson(text), record);
+}
+
+// A record made with its defaults, then read from the text. Throws what FromJsonInto throws.
 template <class T>
 T FromJson(std::string_view text) {
     T record{};

@@ -67,6 +67,9 @@ void Log::OpenFile(const std::filesystem::path& folder) {
     }
     try {
         std::filesystem::create_directories(folder);
+        // The previous run's log is kept beside the new one: it may hold why a save was kept aside.
+        std::error_code noPreviousLog;
+        std::filesystem::rename(folder / "log.txt", folder / "log.1.txt", noPreviousLog);
         state.fileSink = std::make_shared<spdlog::sinks::basic_file_sink_mt>((folder / "log.txt").string(), true);
         state.logger->sinks().push_back(state.fileSink);
     } catch (const std::exception& error) {

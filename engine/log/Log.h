@@ -36,7 +36,8 @@ public:
         Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
     }
 
-    // Adds "log.txt" in the folder as a second destination.
+    // Adds "log.txt" in the folder as a second destination, started empty; the log of the
+    // previous run, if any, becomes "log.1.txt" (replacing the one before).
     static void OpenFile(const std::filesystem::path& folder);
     static void CloseFile();
     // Quiets standard error below the given level (tests keep the console readable).

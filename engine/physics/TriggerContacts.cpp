@@ -1,10 +1,10 @@
 #include "engine/physics/TriggerContacts.h"
 
-#include <exception>
 #include <set>
 
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
+#include "engine/log/RunGuarded.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ITriggerListener2D.h"
 
@@ -78,15 +78,15 @@ void TriggerContacts::Notify(const Ref<Collider2D>& self, const Ref<Collider2D>&
     for (const Ref<Component>& listener : listeners) {
         if (!listener || !other) continue;
         auto* target = dynamic_cast<ITriggerListener2D*>(listener.Get());
-        try {
-            if (enter) {
-                target->OnTriggerEnter2D(*other);
-            } else {
-                target->OnTriggerExit2D(*other);
-            }
-        } catch (const std::exception& error) {
-            Log::Error("[Physics2D] A trigger handler on \"{}\" threw: {}", listener->GetObject().Name(), error.what());
-        }
+        Guarded(
+            [&] {
+                if (enter) {
+                    target->OnTriggerEnter2D(*other);
+                } else {
+                    target->OnTriggerExit2D(*other);
+                }
+            },
+            [&](std::string_view what) { Log::Error("[Physics2D] A trigger handler on \"{}\" threw: {}", listener->GetObject().Name(), what); });
     }
 }
 

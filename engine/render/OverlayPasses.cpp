@@ -1,9 +1,9 @@
 #include "engine/render/OverlayPasses.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/log/Log.h"
+#include "engine/log/RunGuarded.h"
 
 namespace Engine {
 
@@ -35,13 +35,7 @@ void OverlayPasses::RunAll(DrawList& list) {
         const auto found = std::find_if(Entries().begin(), Entries().end(), [id](const Entry& e) { return e.id == id; });
         if (found == Entries().end()) continue;
         const Pass pass = found->pass;
-        try {
-            pass(list);
-        } catch (const std::exception& error) {
-            Log::Error("[Renderer] overlay pass failed: {}", error.what());
-        } catch (...) {
-            Log::Error("[Renderer] overlay pass failed with an unknown error");
-        }
+        Guarded([&] { pass(list); }, [](std::string_view what) { Log::Error("[Renderer] overlay pass failed: {}", what); });
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <exception>
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/log/RunGuarded.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OverlayPasses.h"
 #include "engine/render/Renderer.h"
@@ -30,11 +30,9 @@ void DrawCamera(const Camera& camera, const Entries& sorted, DrawList& list) {
     const bool clipped = camera.viewport != Rect{0, 0, 1, 1};
     if (clipped) list.PushClip(camera.PixelRect());
     for (const auto& entry : sorted) {
-        try {
-            entry.renderer->Draw(context, list);
-        } catch (const std::exception& error) {
-            Log::Error("[Renderer] '{}' failed to draw: {}", entry.renderer->GetObject().Name(), error.what());
-        }
+        Guarded([&] { entry.renderer->Draw(context, list); }, [&](std::string_view what) {
+            Log::Error("[Renderer] '{}' failed to draw: {}", entry.renderer->GetObject().Name(), what);
+        });
     }
     if (clipped) list.PopClip();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/log/RunGuarded.h"
 
 namespace Engine {
 
@@ -110,13 +111,11 @@ Scene& SceneManager::Build(const std::string& name) {
     Scene* previousActive = activeScene;
     activeScene = &built;
     runtime.BeginBatch();
-    try {
-        builders.at(name)(built);
-    } catch (const std::exception& error) {
+    Guarded([&] { builders.at(name)(built); }, [&](std::string_view what) {
         // A scene that cannot be built (bad content, most often) stops the player with its message.
-        Log::Error("[SceneManager] Building scene \"{}\" failed: {}", name, error.what());
+        Log::Error("[SceneManager] Building scene \"{}\" failed: {}", name, what);
         Application::Quit(1);
-    }
+    });
     activeScene = previousActive;
     built.loaded = true;
     runtime.EndBatch();

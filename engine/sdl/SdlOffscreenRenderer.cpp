@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include "engine/log/Log.h"
+#include "engine/log/RunGuarded.h"
 #include "engine/sdl/SdlFrameDrawer.h"
 
 namespace Engine {
@@ -50,14 +51,15 @@ bool SdlOffscreenRenderer::WritePng(const std::filesystem::path& path) const {
 }
 
 bool SdlOffscreenRenderer::SavePng(const RenderFrame& frame, Vector2Int size, const std::filesystem::path& path) {
-    try {
-        SdlOffscreenRenderer offscreen(size);
-        offscreen.Draw(frame);
-        return offscreen.WritePng(path);
-    } catch (const std::exception& error) {
-        Log::Error("[Renderer] screenshot '{}' failed: {}", path.string(), error.what());
-        return false;
-    }
+    bool written = false;
+    Guarded(
+        [&] {
+            SdlOffscreenRenderer offscreen(size);
+            offscreen.Draw(frame);
+            written = offscreen.WritePng(path);
+        },
+        [&](std::string_view what) { Log::Error("[Renderer] screenshot '{}' failed: {}", path.string(), what); });
+    return written;
 }
 
 }  // namespace Engine

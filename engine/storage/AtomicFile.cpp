@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -11,19 +13,43 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include "engine/storage/ReadFault.h"
+
 namespace Engine {
 
 namespace {
 
+// The moment this process started, near enough: a file last written before it cannot belong
+// to a write of this process or of one still running beside it.
+const auto ProcessStart = std::filesystem::file_time_type::clock::now();
+
 std::string Describe(std::string_view action, const std::filesystem::path& path, int error) {
     return fmt::format("could not {} \"{}\": {}", action, path.string(), std::strerror(error));
+}
+
+// A failure from the call that just set errno.
+template <class T>
+FileResult<T> Failed(std::string_view action, const std::filesystem::path& path) {
+    const int error = errno;
+    return FileResult<T>::Failure(Describe(action, path, error), error);
+}
+
+constexpr std::string_view TemporaryInfix = ".tmp-";
+constexpr std::size_t TemporarySuffixLength = 6;  // the XXXXXX of mkostemp
+
+// Whether a file name is one of the temporary files that writes of the target make.
+bool IsTemporaryOf(const std::string& name, const std::string& targetName) {
+    const std::string prefix = targetName + std::string(TemporaryInfix);
+    if (name.size() != prefix.size() + TemporarySuffixLength || !name.starts_with(prefix)) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 // Closes the descriptor and removes the temporary file unless the write got through.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::filesystem::path& target) {
-        const std::string pattern = target.string() + ".tmp-XXXXXX";
+        const std::string pattern = target.string() + std::string(TemporaryInfix) + std::string(TemporarySuffixLength, 'X');
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         descriptor = ::mkostemp(name.data(), O_CLOEXEC);
@@ -82,26 +108,29 @@ FileResult<std::size_t> AtomicFile::Write(const std::filesystem::path& target, s
     if (!folder.empty()) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        if (error) return Result::Failure(Describe("create the folder", folder, error.value()));
+        if (error) return Result::Failure(Describe("create the folder", folder, error.value()), error.value());
     }
 
     TemporaryFile temporary(target);
-    if (!temporary.IsOpen()) return Result::Failure(Describe("create a temporary file for", target, errno));
-    if (!WriteFully(temporary.Descriptor(), contents)) return Result::Failure(Describe("write", target, errno));
-    if (::fsync(temporary.Descriptor()) != 0) return Result::Failure(Describe("flush", target, errno));
-    if (!temporary.Close()) return Result::Failure(Describe("close", target, errno));
-    if (::rename(temporary.Path().c_str(), target.c_str()) != 0) return Result::Failure(Describe("replace", target, errno));
+    if (!temporary.IsOpen()) return Failed<std::size_t>("create a temporary file for", target);
+    if (!WriteFully(temporary.Descriptor(), contents)) return Failed<std::size_t>("write", target);
+    if (::fsync(temporary.Descriptor()) != 0) return Failed<std::size_t>("flush", target);
+    if (!temporary.Close()) return Failed<std::size_t>("close", target);
+    if (::rename(temporary.Path().c_str(), target.c_str()) != 0) return Failed<std::size_t>("replace", target);
     temporary.MarkCommitted();
     SyncFolder(folder);
     return Result::Success(contents.size());
 }
 
 FileResult<std::string> AtomicFile::Read(const std::filesystem::path& path) {
+    if (const int fault = ReadFault::For(path)) {
+        return FileResult<std::string>::Failure(Describe(fault == EIO ? "read" : "open", path, fault), fault);
+    }
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
         const int error = errno;
         if (error == ENOENT) return FileResult<std::string>::NotFound(Describe("open", path, error));
-        return FileResult<std::string>::Failure(Describe("open", path, error));
+        return FileResult<std::string>::Failure(Describe("open", path, error), error);
     }
     std::string contents;
     char buffer[16384];
@@ -112,7 +141,7 @@ FileResult<std::string> AtomicFile::Read(const std::filesystem::path& path) {
             if (errno == EINTR) continue;
             const int error = errno;
             ::close(descriptor);
-            return FileResult<std::string>::Failure(Describe("read", path, error));
+            return FileResult<std::string>::Failure(Describe("read", path, error), error);
         }
         contents.append(buffer, static_cast<std::size_t>(step));
     }
@@ -127,10 +156,33 @@ FileResult<std::filesystem::path> AtomicFile::KeepAside(const std::filesystem::p
     std::error_code ignored;
     for (int attempt = 2; std::filesystem::exists(aside, ignored); ++attempt) aside = fmt::format("{}-{}", stem, attempt);
     if (::rename(path.c_str(), aside.c_str()) != 0) {
-        return FileResult<std::filesystem::path>::Failure(Describe("move aside", path, errno));
+        return Failed<std::filesystem::path>("move aside", path);
     }
     SyncFolder(path.parent_path());
     return FileResult<std::filesystem::path>::Success(aside);
+}
+
+FileResult<std::size_t> AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& target) {
+    using Result = FileResult<std::size_t>;
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const std::string targetName = target.filename().string();
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    // No folder, or a file in its place: nothing of ours can be there.
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) return Result::Success(0);
+    if (error) return Result::Failure(Describe("list the folder", folder, error.value()), error.value());
+    std::size_t removed = 0;
+    for (; entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::filesystem::directory_entry& entry = *entries;
+        std::error_code ignored;
+        if (!IsTemporaryOf(entry.path().filename().string(), targetName) || !entry.is_regular_file(ignored)) continue;
+        const auto written = entry.last_write_time(ignored);
+        if (ignored || written >= ProcessStart) continue;
+        if (::unlink(entry.path().c_str()) != 0) return Failed<std::size_t>("remove the stale temporary file", entry.path());
+        ++removed;
+    }
+    if (error) return Result::Failure(Describe("list the folder", folder, error.value()), error.value());
+    return Result::Success(removed);
 }
 
 }  // namespace Engine

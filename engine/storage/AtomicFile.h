@@ -19,8 +19,14 @@ public:
     // number of bytes written. On failure the target is untouched and no temporary file stays.
     static FileResult<std::size_t> Write(const std::filesystem::path& target, std::string_view contents);
 
-    // Reads the whole file; a missing file gives NotFound.
+    // Reads the whole file; a missing file gives NotFound, any other failure (with its error
+    // number) Failed.
     static FileResult<std::string> Read(const std::filesystem::path& path);
+
+    // Removes the temporary files that writes of the target left behind when their process was
+    // killed ("<name>.tmp-XXXXXX" beside it, last written before this process started); other
+    // files are never touched. The value is how many were removed.
+    static FileResult<std::size_t> RemoveStaleTemporaries(const std::filesystem::path& target);
 
     // Moves a damaged file out of the way as "<name>.corrupt-<UTC time>" in the same folder, so
     // that nothing overwrites what it held; the value is the new path.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,9 +15,13 @@ enum class FileStatus { Succeeded = 0, NotFound = 1, Failed = 2 };
 template <class T>
 class [[nodiscard]] FileResult {
 public:
-    static FileResult Success(T value) { return FileResult(FileStatus::Succeeded, std::move(value), {}); }
-    static FileResult NotFound(std::string message) { return FileResult(FileStatus::NotFound, std::nullopt, std::move(message)); }
-    static FileResult Failure(std::string message) { return FileResult(FileStatus::Failed, std::nullopt, std::move(message)); }
+    static FileResult Success(T value) { return FileResult(FileStatus::Succeeded, std::move(value), {}, 0); }
+    static FileResult NotFound(std::string message) {
+        return FileResult(FileStatus::NotFound, std::nullopt, std::move(message), ENOENT);
+    }
+    static FileResult Failure(std::string message, int errorNumber = 0) {
+        return FileResult(FileStatus::Failed, std::nullopt, std::move(message), errorNumber);
+    }
 
     FileStatus Status() const { return status; }
     bool Succeeded() const { return status == FileStatus::Succeeded; }
@@ -34,14 +39,17 @@ public:
     }
     // Empty on success.
     const std::string& Error() const { return error; }
+    // The system's error number (errno) behind a failure, or 0 when there is none to tell.
+    int ErrorNumber() const { return errorNumber; }
 
 private:
-    FileResult(FileStatus status_, std::optional<T> value_, std::string error_)
-        : status(status_), value(std::move(value_)), error(std::move(error_)) {}
+    FileResult(FileStatus status_, std::optional<T> value_, std::string error_, int errorNumber_)
+        : status(status_), value(std::move(value_)), error(std::move(error_)), errorNumber(errorNumber_) {}
 
     FileStatus status;
     std::optional<T> value;
     std::string error;
+    int errorNumber;
 };
 
 }  // namespace Engine

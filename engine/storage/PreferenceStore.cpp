@@ -67,7 +67,11 @@ void PreferenceStore::Load() {
     FileResult<std::string> read = AtomicFile::Read(file);
     if (read.IsNotFound()) return;
     if (!read) {
-        KeepDamagedFileAside(read.Error());
+        // Nothing says the file is damaged: it stays for a later run that can read it.
+        Log::Error("[PlayerPrefs] \"{}\" could not be read ({}); it is left as it is and preferences will not be saved "
+                   "in this run",
+                   file.string(), read.Error());
+        writable = false;
         return;
     }
     const Json document = Json::parse(read.Value(), nullptr, false);

@@ -1,7 +1,7 @@
 #include "engine/tasks/CancellationTokenSource.h"
 
+#include "engine/log/RunGuarded.h"
 #include "engine/tasks/CancellationState.h"
-#include "engine/threads/RunGuarded.h"
 
 namespace Engine {
 

@@ -9,11 +9,11 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/log/RunGuarded.h"
 #include "engine/tasks/CoroutineCore.h"
 #include "engine/tasks/RoutineRegistry.h"
 #include "engine/tasks/TaskCancelledException.h"
 #include "engine/tasks/TaskCore.h"
-#include "engine/threads/RunGuarded.h"
 
 namespace Engine {
 
@@ -36,10 +36,8 @@ CurrentLinkSlot& LinkSlot() {
 std::string Describe(const std::exception_ptr& fault) {
     try {
         std::rethrow_exception(fault);
-    } catch (const std::exception& error) {
-        return error.what();
     } catch (...) {
-        return "unknown exception";
+        return CurrentExceptionText();
     }
 }
 

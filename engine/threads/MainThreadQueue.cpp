@@ -1,8 +1,6 @@
 #include "engine/threads/MainThreadQueue.h"
 
-#include <exception>
-
-#include "engine/log/Log.h"
+#include "engine/log/RunGuarded.h"
 
 namespace Engine {
 
@@ -20,13 +18,7 @@ void MainThreadQueue::Drain() {
             work = std::move(queue.front());
             queue.pop_front();
         }
-        try {
-            work();
-        } catch (const std::exception& error) {
-            Log::Error("[Engine] Main-thread work failed: {}", error.what());
-        } catch (...) {
-            Log::Error("[Engine] Main-thread work failed with an unknown exception");
-        }
+        RunGuarded("Main-thread work", work);
     }
 }
 

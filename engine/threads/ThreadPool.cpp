@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/log/Log.h"
-#include "engine/threads/RunGuarded.h"
+#include "engine/log/RunGuarded.h"
 #include "engine/threads/WorkerThread.h"
 
 namespace Engine {

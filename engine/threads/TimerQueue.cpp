@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/threads/RunGuarded.h"
+#include "engine/log/RunGuarded.h"
 #include "engine/threads/ThreadPool.h"
 #include "engine/threads/WorkerThread.h"
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/threads/RunGuarded.h"
+#include "engine/log/RunGuarded.h"
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
 #include "engine/tween/TweenSystem.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/log/RunGuarded.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -25,14 +25,7 @@ double Sanitized(float seconds) { return seconds > 0.0f ? seconds : 0.0; }
 
 template <class Call>
 bool TweenSystem::Invoke(Slot& slot, Call&& call) {
-    try {
-        call();
-        return true;
-    } catch (const std::exception& error) {
-        Log::Error("[Tween] A tween callback threw: {}", error.what());
-    } catch (...) {
-        Log::Error("[Tween] A tween callback threw an unknown exception");
-    }
+    if (Guarded(call, [](std::string_view what) { Log::Error("[Tween] A tween callback threw: {}", what); })) return true;
     slot.running = false;
     needsCompaction = true;
     return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/animations/LevelAnimation.h"
+#include "puzzle/levels/LevelAnimation.h"
 
 namespace Velmora::BlockGame {
 

@@ -5,7 +5,7 @@
 
 #include "engine/content/ContentCatalog.h"
 #include "engine/content/ContentNode.h"
-#include "puzzle/animations/LevelAnimation.h"
+#include "puzzle/levels/LevelAnimation.h"
 
 namespace Velmora::BlockGame {
 

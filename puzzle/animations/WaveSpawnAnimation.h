@@ -2,7 +2,7 @@
 
 #include "engine/tween/TweenCase.h"
 #include "puzzle/animations/FadeTweenCase.h"
-#include "puzzle/animations/LevelAnimation.h"
+#include "puzzle/levels/LevelAnimation.h"
 
 namespace Velmora::BlockGame {
 

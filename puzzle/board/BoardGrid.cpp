@@ -4,7 +4,6 @@
 #include <bit>
 #include <stdexcept>
 
-#include "puzzle/figures/LevelFigure.h"
 
 namespace Velmora::BlockGame {
 
@@ -36,18 +35,18 @@ void BoardGrid::SetOccupied(int x, int y, bool occupied) {
     word = occupied ? (word | bit) : (word & ~bit);
 }
 
-std::uint64_t BoardGrid::PackedFigure(const LevelFigure& figure) const {
+std::uint64_t BoardGrid::PackedFigure(const BlockShape& figure) const {
     std::uint64_t mask = 0;
     for (int y = 0; y < figure.Size().y; ++y) mask |= figure.RowMask(y) << (y * width);
     return mask;
 }
 
-bool BoardGrid::BoxOnBoard(const LevelFigure& figure, Engine::Vector2Int anchor) const {
+bool BoardGrid::BoxOnBoard(const BlockShape& figure, Engine::Vector2Int anchor) const {
     const Engine::Vector2Int size = figure.Size();
     return anchor.x >= 0 && anchor.y >= 0 && anchor.x + size.x <= width && anchor.y + size.y <= height;
 }
 
-bool BoardGrid::Fits(const LevelFigure& figure, Engine::Vector2Int anchor) const {
+bool BoardGrid::Fits(const BlockShape& figure, Engine::Vector2Int anchor) const {
     if (!BoxOnBoard(figure, anchor)) return false;
     if (IsPacked()) return (packed & (PackedFigure(figure) << (anchor.x + anchor.y * width))) == 0;
     for (int y = 0; y < figure.Size().y; ++y) {
@@ -56,18 +55,10 @@ bool BoardGrid::Fits(const LevelFigure& figure, Engine::Vector2Int anchor) const
     return true;
 }
 
-bool BoardGrid::FitsAnywhere(const LevelFigure& figure) const {
+bool BoardGrid::FitsAnywhere(const BlockShape& figure) const {
     const Engine::Vector2Int size = figure.Size();
     if (size.x > width || size.y > height) return false;
-    if (IsPacked()) {
-        const std::uint64_t shape = PackedFigure(figure);
-        for (int y = 0; y <= height - size.y; ++y) {
-            for (int x = 0; x <= width - size.x; ++x) {
-                if ((packed & (shape << (x + y * width))) == 0) return true;
-            }
-        }
-        return false;
-    }
+    if (IsPacked()) return PackedAnchorsThatFit(figure) != 0;
     for (int y = 0; y <= height - size.y; ++y) {
         for (int x = 0; x <= width - size.x; ++x) {
             if (Fits(figure, {x, y})) return true;
@@ -76,11 +67,33 @@ bool BoardGrid::FitsAnywhere(const LevelFigure& figure) const {
     return false;
 }
 
-void BoardGrid::Mark(const LevelFigure& figure, Engine::Vector2Int anchor, bool occupied) {
+std::uint64_t BoardGrid::PackedAnchorsOnBoard(Engine::Vector2Int size) const {
+    const int columns = width - size.x + 1;
+    const int rowsOfAnchors = height - size.y + 1;
+    if (columns <= 0 || rowsOfAnchors <= 0) return 0;
+    const std::uint64_t oneRow = columns >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << columns) - 1;
+    const int usedBits = (rowsOfAnchors - 1) * width + 1;
+    const std::uint64_t rowStarts = usedBits >= 64 ? firstColumn : firstColumn & ((std::uint64_t{1} << usedBits) - 1);
+    // Each row's run of anchors is narrower than a row, so the product never carries across rows.
+    return oneRow * rowStarts;
+}
+
+std::uint64_t BoardGrid::PackedAnchorsThatFit(const BlockShape& figure) const {
+    std::uint64_t anchors = PackedAnchorsOnBoard(figure.Size());
+    const std::uint64_t freeCells = ~packed;
+    for (int y = 0; y < figure.Size().y && anchors != 0; ++y) {
+        for (std::uint64_t row = figure.RowMask(y); row != 0; row &= row - 1) {
+            anchors &= freeCells >> (std::countr_zero(row) + y * width);
+        }
+    }
+    return anchors;
+}
+
+void BoardGrid::Mark(const BlockShape& figure, Engine::Vector2Int anchor, bool occupied) {
     const Engine::Vector2Int size = figure.Size();
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            if (figure.PointAt(x, y).IsActive()) SetOccupied(anchor.x + x, anchor.y + y, occupied);
+            if (figure.IsActive(x, y)) SetOccupied(anchor.x + x, anchor.y + y, occupied);
         }
     }
 }
@@ -94,7 +107,7 @@ bool BoardGrid::IsFullLine(int x, int y, bool horizontal) const {
     return true;
 }
 
-int BoardGrid::CountPointsOnCompletedLines(const LevelFigure& figure, Engine::Vector2Int anchor) const {
+int BoardGrid::CountPointsOnCompletedLines(const BlockShape& figure, Engine::Vector2Int anchor) const {
     const Engine::Vector2Int size = figure.Size();
     // Only the rows and columns the figure touches can hold its points, so only they are tested.
     if (IsPacked()) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector2Int.h"
+#include "puzzle/board/BlockShape.h"
 
 namespace Velmora::BlockGame {
-
-class LevelFigure;
 
 // Which cells of a W × H board are occupied, addressed (x, y) like the board. A board of up to
 // 64 cells (the 8 × 8 default) is one 64-bit word with bit x + y × W, so a fit test is one AND;
@@ -31,24 +31,33 @@ public:
 
     // The figure's whole box lies on the board at the anchor and no active point covers an
     // occupied cell.
-    bool Fits(const LevelFigure& figure, Engine::Vector2Int anchor) const;
+    bool Fits(const BlockShape& figure, Engine::Vector2Int anchor) const;
     // Some anchor fits (none for a figure larger than the board).
-    bool FitsAnywhere(const LevelFigure& figure) const;
+    bool FitsAnywhere(const BlockShape& figure) const;
+    // Packed boards only: bit x + y × W is set where the figure fits with its corner at (x, y).
+    // All anchors are tested at once, one shift and one AND per active point of the figure.
+    std::uint64_t PackedAnchorsThatFit(const BlockShape& figure) const;
+    // Calls visit(anchor) for every anchor at which the figure fits, rows bottom-up and each
+    // row left to right.
+    template <typename Visit>
+    void ForEachAnchorThatFits(const BlockShape& figure, Visit&& visit) const;
     // Sets every active point's cell that lies on the board.
-    void Mark(const LevelFigure& figure, Engine::Vector2Int anchor, bool occupied);
+    void Mark(const BlockShape& figure, Engine::Vector2Int anchor, bool occupied);
 
     bool IsFullLine(int x, int y, bool horizontal) const;
     // For a figure that fits at the anchor: how many of its active points would lie on a full
     // row or column once it is placed (a point on both counts once). The grid is not changed.
-    int CountPointsOnCompletedLines(const LevelFigure& figure, Engine::Vector2Int anchor) const;
+    int CountPointsOnCompletedLines(const BlockShape& figure, Engine::Vector2Int anchor) const;
 
 private:
     bool IsPacked() const { return rows.empty(); }
+    // Packed layout: the anchors at which the figure's whole box lies on the board.
+    std::uint64_t PackedAnchorsOnBoard(Engine::Vector2Int size) const;
     std::uint64_t RowBits(int y) const;
     std::uint64_t FullRow() const { return (std::uint64_t{1} << width) - 1; }
     // The figure's active points in the packed layout, anchored at (0, 0).
-    std::uint64_t PackedFigure(const LevelFigure& figure) const;
-    bool BoxOnBoard(const LevelFigure& figure, Engine::Vector2Int anchor) const;
+    std::uint64_t PackedFigure(const BlockShape& figure) const;
+    bool BoxOnBoard(const BlockShape& figure, Engine::Vector2Int anchor) const;
 
     int width;
     int height;
@@ -58,5 +67,21 @@ private:
     // One word per row (bit x) for boards of more than 64 cells; empty when packed.
     std::vector<std::uint64_t> rows;
 };
+
+template <typename Visit>
+void BoardGrid::ForEachAnchorThatFits(const BlockShape& figure, Visit&& visit) const {
+    if (IsPacked()) {
+        for (std::uint64_t anchors = PackedAnchorsThatFit(figure); anchors != 0; anchors &= anchors - 1) {
+            const int bit = std::countr_zero(anchors);
+            visit(Engine::Vector2Int{bit % width, bit / width});
+        }
+        return;
+    }
+    for (int y = 0; y + figure.Size().y <= height; ++y) {
+        for (int x = 0; x + figure.Size().x <= width; ++x) {
+            if (Fits(figure, {x, y})) visit(Engine::Vector2Int{x, y});
+        }
+    }
+}
 
 }  // namespace Velmora::BlockGame

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Object.h"
+#include "puzzle/board/IElementSprites.h"
 #include "puzzle/board/LevelRepresentation.h"
-#include "puzzle/skins/LevelSkinData.h"
 
 namespace Velmora::BlockGame {
 
@@ -56,7 +56,7 @@ void LevelElementBehavior::SetSprite(std::shared_ptr<Engine::Sprite> sprite) {
 }
 
 void LevelElementBehavior::SetSprite(ElementSpriteType elementSpriteType) {
-    const LevelSkinData* skin = levelRepresentation != nullptr ? levelRepresentation->LevelSkinData() : nullptr;
+    const IElementSprites* skin = levelRepresentation != nullptr ? levelRepresentation->LevelSkinData() : nullptr;
     SetSprite(skin != nullptr ? skin->GetElementSprite(elementSpriteType) : nullptr);
 }
 

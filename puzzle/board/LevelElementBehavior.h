@@ -9,8 +9,8 @@
 #include "engine/math/Vector2Int.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "puzzle/board/ElementSpriteType.h"
 #include "puzzle/board/ISpecialBlockBehavior.h"
+#include "puzzle/game/ElementSpriteType.h"
 
 namespace Velmora::BlockGame {
 

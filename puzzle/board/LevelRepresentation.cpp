@@ -6,25 +6,18 @@
 #include "engine/scenes/SceneManager.h"
 #include "foundation/logging/Debug.h"
 #include "puzzle/board/LevelAreaBehavior.h"
-#include "puzzle/collectables/CollectableSpecialBlockBehavior.h"
 #include "puzzle/game/GameConsts.h"
-#include "puzzle/skins/LevelSkinDatabase.h"
-#include "puzzle/turn/LevelController.h"
-#include "shell/skins/SkinController.h"
 
 namespace Velmora::BlockGame {
 
-LevelRepresentation::LevelRepresentation(const BlockGame::LevelData& levelData_)
-    : levelData(&levelData_), gridSize(levelData_.Size()), occupancy(gridSize.x, gridSize.y) {
+LevelRepresentation::LevelRepresentation(const BlockGame::LevelData& levelData_, const IElementSprites* skin)
+    : levelData(&levelData_), levelSkinData(skin), gridSize(levelData_.Size()), occupancy(gridSize.x, gridSize.y) {
     levelMatrix.resize(static_cast<std::size_t>(gridSize.x * gridSize.y));
     Engine::Object& root = Engine::Object::Create("[LEVEL]");
     levelObject = root;
     Engine::SceneManager& scenes = Engine::SceneManager::Instance();
     if (Engine::Scene* game = scenes.GetSceneByName(GameConsts::SCENE_GAME); game != nullptr && game->IsLoaded()) {
         scenes.MoveObjectToScene(root, *game);
-    }
-    if (SkinController* skins = SkinController::Instance()) {
-        levelSkinData = dynamic_cast<const BlockGame::LevelSkinData*>(skins->GetSelectedSkin<LevelSkinDatabase>());
     }
 }
 
@@ -76,19 +69,18 @@ void LevelRepresentation::PlaceOnLevelArea(const LevelAreaBehavior& area) {
     }
 }
 
-void LevelRepresentation::PlacePreloadElements(const std::vector<AdventurePreloadLevelData>& preloads) {
+void LevelRepresentation::PlacePreloadElements(const std::vector<AdventurePreloadLevelData>& preloads, const PreloadBlockFor& blockFor) {
     for (const AdventurePreloadLevelData& preload : preloads) {
         LevelElementBehavior* cell = Cell(preload.Position());
         if (cell == nullptr) continue;
-        const ElementSpriteType colour = preload.UseRandomSprite() ? LevelController::GetRandomElementSprite() : preload.SpriteType();
-        std::shared_ptr<ISpecialBlockBehavior> behavior;
-        if (preload.HasCollectable()) {
-            if (const CollectableData* collectable = LevelController::GetCollectableObjectData(preload.CollectableName())) {
-                behavior = std::make_shared<CollectableSpecialBlockBehavior>(*collectable);
-            }
-        }
-        cell->PlaceElement(LevelController::GetElementSprite(colour), std::move(behavior), colour);
+        PreloadBlock block = blockFor(preload);
+        cell->PlaceElement(std::move(block.sprite), std::move(block.behavior), block.colour);
     }
+}
+
+bool LevelRepresentation::CanPlaceElement(const BlockShape& figure, Engine::Vector2Int anchor) const {
+    if (anchor.x == -1 || anchor.y == -1) return false;
+    return figure.Size().y <= 0 || occupancy.Fits(figure, anchor);
 }
 
 Engine::Vector3 LevelRepresentation::GridToWorldPosition(Engine::Vector2Int cell) const {

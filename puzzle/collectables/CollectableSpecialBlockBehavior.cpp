@@ -1,12 +1,10 @@
 #include "puzzle/collectables/CollectableSpecialBlockBehavior.h"
 
 #include "puzzle/board/LevelElementBehavior.h"
-#include "puzzle/collectables/CollectableData.h"
 #include "puzzle/collectables/Collectables.h"
 #include "puzzle/figures/LevelFigureVisualsElement.h"
-#include "puzzle/hud/UIGame.h"
+#include "puzzle/levels/CollectableData.h"
 #include "puzzle/turn/LevelController.h"
-#include "shell/ui/UIController.h"
 
 namespace Velmora::BlockGame {
 
@@ -21,12 +19,7 @@ void CollectableSpecialBlockBehavior::OnLevelElementCollected(LevelElementBehavi
     Collectables::Add(collectableData->ID(), 1);
     Collectables::OnCollectableBlockPicked();
     LevelController::CheckWinCondition();
-    const UIGame* gameUI = UIController::GetPage<UIGame>();
-    UICollectablesRequirementsPanel* panel = gameUI != nullptr ? gameUI->TargetCollectablesPanel() : nullptr;
-    if (panel == nullptr) return;
-    panel->SpawnFloatingCollectable(*collectableData, cell.GetTransform().Position(), [](UICollectableRequirementElement* reached) {
-        if (reached != nullptr) reached->OnFloatingCollectableReached();
-    });
+    Collectables::CollectableBlockPicked.Raise(*collectableData, cell.GetTransform().Position());
 }
 
 }  // namespace Velmora::BlockGame

@@ -2,42 +2,63 @@
 
 #include <cmath>
 
+#include "engine/core/SceneState.h"
 #include "engine/random/Random.h"
-#include "puzzle/turn/LevelController.h"
+#include "puzzle/levels/LevelDatabase.h"
 
 namespace Velmora::BlockGame {
 
-void Collectables::Init() {
-    isActive = false;
-    fillPercent = 0.0f;
-    spawnChance = 0.0f;
-    pickedCollectableIndex = 0;
-    // The requirements of a previous game point into its content; they must not leak into this one.
-    collectedDatas.clear();
+namespace {
+
+// The collectables' part of the scene's state.
+struct CollectablesState {
+    bool isActive = false;
+    float fillPercent = 0.0f;
+    float spawnChance = 0.0f;
+    int pickedCollectableIndex = 0;
+    std::vector<CollectedData> collectedDatas;
+};
+
+CollectablesState& State() { return Engine::SceneState<CollectablesState>(); }
+
+}  // namespace
+
+// A new game: a fresh part, whatever the last one held.
+void Collectables::Init() { State() = {}; }
+
+bool Collectables::IsActive() { return State().isActive; }
+void Collectables::OnCollectableBlockPicked() { ++State().pickedCollectableIndex; }
+void Collectables::OnCollectingFinished() { State().pickedCollectableIndex = 0; }
+int Collectables::PickedCollectableIndex() { return State().pickedCollectableIndex; }
+const std::vector<CollectedData>& Collectables::CollectedDatas() { return State().collectedDatas; }
+
+void Collectables::SetBlocksPercent(float fillPercent, float spawnChance) {
+    CollectablesState& state = State();
+    state.fillPercent = fillPercent;
+    state.spawnChance = spawnChance;
 }
 
-void Collectables::SetBlocksPercent(float fillPercent_, float spawnChance_) {
-    fillPercent = fillPercent_;
-    spawnChance = spawnChance_;
-}
-
-void Collectables::SetTargetCollectables(const std::vector<RequirementCollectableData>& requirements) {
-    isActive = true;
+void Collectables::SetTargetCollectables(const std::vector<RequirementCollectableData>& requirements, const LevelDatabase* database) {
+    CollectablesState& state = State();
+    state.isActive = true;
+    std::vector<CollectedData>& collectedDatas = state.collectedDatas;
     collectedDatas.clear();
     collectedDatas.reserve(requirements.size());
     for (const RequirementCollectableData& requirement : requirements) {
         collectedDatas.emplace_back(requirement.CollectableName(), requirement.Amount(),
-                                    LevelController::GetCollectableObjectData(requirement.CollectableName()));
+                                    database != nullptr ? database->GetCollectableObjectData(requirement.CollectableName()) : nullptr);
     }
 }
 
 int Collectables::GetCollectablesBlocksAmount(int activePoints) {
-    if (Engine::Random::Value() > spawnChance) return 0;
+    const CollectablesState& state = State();
+    if (Engine::Random::Value() > state.spawnChance) return 0;
     // Halves go to the even integer under the default rounding mode.
-    return static_cast<int>(std::nearbyint(fillPercent * static_cast<float>(activePoints)));
+    return static_cast<int>(std::nearbyint(state.fillPercent * static_cast<float>(activePoints)));
 }
 
 CollectedData* Collectables::GetRequiredCollectable() {
+    std::vector<CollectedData>& collectedDatas = State().collectedDatas;
     if (collectedDatas.empty()) return nullptr;
     const int count = static_cast<int>(collectedDatas.size());
     const int start = Engine::Random::Range(0, count);
@@ -49,7 +70,7 @@ CollectedData* Collectables::GetRequiredCollectable() {
 }
 
 CollectedData* Collectables::Find(std::string_view name) {
-    for (CollectedData& data : collectedDatas) {
+    for (CollectedData& data : State().collectedDatas) {
         if (data.CollectableName() == name) return &data;
     }
     return nullptr;
@@ -63,7 +84,7 @@ void Collectables::Add(std::string_view name, int amount) {
 }
 
 bool Collectables::IsAllCollected() {
-    for (const CollectedData& data : collectedDatas) {
+    for (const CollectedData& data : State().collectedDatas) {
         if (data.Amount() > 0) return false;
     }
     return true;

@@ -4,27 +4,35 @@
 #include <vector>
 
 #include "engine/events/Event.h"
+#include "engine/math/Vector3.h"
 #include "puzzle/collectables/CollectedData.h"
 #include "puzzle/levels/RequirementCollectableData.h"
 
 namespace Velmora::BlockGame {
 
-// The goal of a collectables level and the count of collectable blocks cleared so far, for one
-// "Game" scene (Init resets it). Main thread only.
+class CollectableData;
+class LevelDatabase;
+
+// The goal of a collectables level and the count of collectable blocks cleared so far. It
+// belongs to the "Game" scene's state, so it lives and dies with one scene. Main thread only.
 class Collectables {
 public:
     Collectables() = delete;
 
     // Raised with the requirement whose count changed.
     static inline Engine::Event<CollectedData&> ValueChanged;
+    // Raised when a cleared collectable block has been counted (and the level checked for a
+    // win), with the cell's world position: the HUD flies the icon from there.
+    static inline Engine::Event<const CollectableData&, Engine::Vector3> CollectableBlockPicked;
 
     static void Init();
-    static bool IsActive() { return isActive; }
+    static bool IsActive();
     // Share of a dealt figure's points that carry collectables, and the chance that a figure
     // carries any.
     static void SetBlocksPercent(float fillPercent, float spawnChance);
-    // Activates the goal; of several requirements with one name, the first counts.
-    static void SetTargetCollectables(const std::vector<RequirementCollectableData>& requirements);
+    // Activates the goal; of several requirements with one name, the first counts. Each finds
+    // its collectable in the database (none without one).
+    static void SetTargetCollectables(const std::vector<RequirementCollectableData>& requirements, const LevelDatabase* database);
     // How many collectables a dealt figure with that many active points carries (a fresh draw).
     static int GetCollectablesBlocksAmount(int activePoints);
     // A random requirement still missing some (walking them once around); null when all are met.
@@ -32,21 +40,15 @@ public:
     // A name that is no requirement changes nothing.
     static void Add(std::string_view name, int amount);
     static bool IsAllCollected();
-    static void OnCollectableBlockPicked() { ++pickedCollectableIndex; }
-    static void OnCollectingFinished() { pickedCollectableIndex = 0; }
+    static void OnCollectableBlockPicked();
+    static void OnCollectingFinished();
     // Picks so far in the current turn: the HUD staggers the flying icons by it.
-    static int PickedCollectableIndex() { return pickedCollectableIndex; }
-    static const std::vector<CollectedData>& CollectedDatas() { return collectedDatas; }
+    static int PickedCollectableIndex();
+    // In the level's order; a name's first entry is the one that counts.
+    static const std::vector<CollectedData>& CollectedDatas();
 
 private:
     static CollectedData* Find(std::string_view name);
-
-    static inline bool isActive = false;
-    static inline float fillPercent = 0.0f;
-    static inline float spawnChance = 0.0f;
-    static inline int pickedCollectableIndex = 0;
-    // In the level's order; a name's first entry is the one that counts.
-    static inline std::vector<CollectedData> collectedDatas;
 };
 
 }  // namespace Velmora::BlockGame

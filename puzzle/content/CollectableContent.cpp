@@ -1,7 +1,6 @@
 #include "puzzle/content/CollectableContent.h"
 
 #include "engine/content/ContentCatalog.h"
-#include "puzzle/skins/BlockArt.h"
 
 namespace Velmora::BlockGame {
 
@@ -18,15 +17,23 @@ BlockArt::IconShape ReadShape(const Engine::ContentNode& icon) {
 
 }  // namespace
 
-std::vector<CollectableData> CollectableContent::Read(const Engine::ContentNode& file) {
+std::vector<CollectableRecord> CollectableContent::Read(const Engine::ContentNode& file) {
     Engine::ContentCatalog<int> ids;
-    std::vector<CollectableData> collectables;
+    std::vector<CollectableRecord> records;
     for (const Engine::ContentNode& node : file.Array("collectables")) {
         ids.Add(node, 0);
         const auto id = node.Required<std::string>("id");
         const Engine::ContentNode icon = node.Child("icon");
-        collectables.emplace_back(id, BlockArt::Icon(id + " icon", ReadShape(icon), icon.Required<Engine::Color>("color")));
+        const BlockArt::IconShape shape = ReadShape(icon);
+        records.push_back({id, shape, icon.Required<Engine::Color>("color")});
     }
+    return records;
+}
+
+std::vector<CollectableData> CollectableContent::Build(const std::vector<CollectableRecord>& records) {
+    std::vector<CollectableData> collectables;
+    collectables.reserve(records.size());
+    for (const CollectableRecord& record : records) collectables.emplace_back(record.id, BlockArt::Icon(record.id + " icon", record.shape, record.color));
     return collectables;
 }
 

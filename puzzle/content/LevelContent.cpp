@@ -23,9 +23,9 @@ float ReadFraction(const Engine::ContentNode& node, std::string_view field, floa
     return value;
 }
 
-void CheckCollectable(const Engine::ContentNode& node, std::string_view field, const std::vector<CollectableData>& collectables) {
+void CheckCollectable(const Engine::ContentNode& node, std::string_view field, const std::vector<CollectableRecord>& collectables) {
     const auto id = node.Required<std::string>(field);
-    const bool known = std::any_of(collectables.begin(), collectables.end(), [&](const CollectableData& c) { return c.ID() == id; });
+    const bool known = std::any_of(collectables.begin(), collectables.end(), [&](const CollectableRecord& c) { return c.id == id; });
     if (!known) node.Fail(field, "unknown collectable \"" + id + "\"");
 }
 
@@ -54,7 +54,7 @@ LevelRequirementType ReadRequirementType(const Engine::ContentNode& node) {
     node.Fail("requirementType", "expected Score, Collectables or Battle");
 }
 
-std::vector<RequirementCollectableData> ReadRequirements(const Engine::ContentNode& node, const std::vector<CollectableData>& collectables) {
+std::vector<RequirementCollectableData> ReadRequirements(const Engine::ContentNode& node, const std::vector<CollectableRecord>& collectables) {
     const std::vector<Engine::ContentNode> entries = node.Array("requirementCollectables");
     if (entries.empty()) node.Fail("requirementCollectables", "a collectables level needs at least one requirement");
     std::vector<RequirementCollectableData> requirements;
@@ -72,7 +72,7 @@ std::vector<RequirementCollectableData> ReadRequirements(const Engine::ContentNo
 }
 
 std::vector<AdventurePreloadLevelData> ReadPreloads(const Engine::ContentNode& node, Engine::Vector2Int size,
-                                                    const std::vector<CollectableData>& collectables) {
+                                                    const std::vector<CollectableRecord>& collectables) {
     std::vector<AdventurePreloadLevelData> preloads;
     if (!node.Has("preloadLevelData")) return preloads;
     for (const Engine::ContentNode& entry : node.Array("preloadLevelData")) {
@@ -95,7 +95,7 @@ std::vector<AdventurePreloadLevelData> ReadPreloads(const Engine::ContentNode& n
 }  // namespace
 
 std::vector<AdventureModeLevelData> LevelContent::ReadAdventure(const Engine::ContentNode& file, const DifficultyContent::Catalog& presets,
-                                                                const std::vector<CollectableData>& collectables) {
+                                                                const std::vector<CollectableRecord>& collectables) {
     const std::vector<Engine::ContentNode> nodes = file.Array("levels");
     if (nodes.empty()) file.Fail("levels", "at least one adventure level is needed");
     std::vector<AdventureModeLevelData> levels;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/content/ContentNode.h"
+#include "puzzle/content/CollectableContent.h"
 #include "puzzle/content/DifficultyContent.h"
 #include "puzzle/levels/AdventureModeLevelData.h"
 #include "puzzle/levels/InfiniteModeLevelData.h"
@@ -15,7 +16,7 @@ namespace Velmora::BlockGame {
 class LevelContent {
 public:
     static std::vector<AdventureModeLevelData> ReadAdventure(const Engine::ContentNode& file, const DifficultyContent::Catalog& presets,
-                                                             const std::vector<CollectableData>& collectables);
+                                                             const std::vector<CollectableRecord>& collectables);
     static InfiniteModeLevelData ReadClassic(const Engine::ContentNode& file, const DifficultyContent::Catalog& presets);
 };
 

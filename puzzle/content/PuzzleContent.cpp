@@ -48,7 +48,7 @@ void CheckStartingFigure(const Engine::ContentNode& figuresFile, const std::vect
 PuzzleContent PuzzleContent::Load(Engine::ContentLoader& loader) {
     const Engine::ContentNode figuresFile = loader.Load(FiguresFile);
     std::vector<LevelFigure> figures = FigureContent::Read(figuresFile);
-    std::vector<CollectableData> collectables = CollectableContent::Read(loader.Load(CollectablesFile));
+    const std::vector<CollectableRecord> collectables = CollectableContent::Read(loader.Load(CollectablesFile));
     const DifficultyContent::Catalog presets = DifficultyContent::Read(loader.Load(DifficultyFile));
     std::vector<AdventureModeLevelData> adventure = LevelContent::ReadAdventure(loader.Load(AdventureFile), presets, collectables);
     InfiniteModeLevelData classic = LevelContent::ReadClassic(loader.Load(ClassicFile), presets);
@@ -56,13 +56,15 @@ PuzzleContent PuzzleContent::Load(Engine::ContentLoader& loader) {
     std::vector<const LevelData*> levels{&classic};
     for (const AdventureModeLevelData& level : adventure) levels.push_back(&level);
     CheckStartingFigure(figuresFile, figures, levels);
-    auto skins = SkinContent::Read(loader.Load(SkinsFile), DealtColours(levels));
+    const std::vector<SkinContent::SkinRecord> skins = SkinContent::Read(loader.Load(SkinsFile), DealtColours(levels));
+
+    // Everything is read and checked: only now is the art drawn.
 
     return PuzzleContent{
-        LevelDatabase(std::move(adventure), std::move(classic), std::move(figures), std::move(collectables)),
+        LevelDatabase(std::move(adventure), std::move(classic), std::move(figures), CollectableContent::Build(collectables)),
         ScoreContent::ReadScore(loader.Load(ScoreFile)),
         ScoreContent::ReadCombo(loader.Load(ComboFile)),
-        std::move(skins),
+        SkinContent::Build(skins),
     };
 }
 

@@ -4,10 +4,10 @@
 
 #include "engine/random/Random.h"
 #include "foundation/logging/Debug.h"
+#include "puzzle/board/LevelData.h"
 #include "puzzle/board/LevelRepresentation.h"
 #include "puzzle/dealing/DifficultyPreset.h"
 #include "puzzle/dealing/Shuffle.h"
-#include "puzzle/levels/LevelData.h"
 #include "puzzle/score/Score.h"
 
 namespace Velmora::BlockGame {
@@ -78,19 +78,18 @@ std::optional<FiguresHandler::PerfectFigure> FiguresHandler::FindPerfectFigure(c
     int bestWeight = 0;
     for (const LevelFigure* figure : availableFigures) {
         if (std::find(skip.begin(), skip.end(), figure) != skip.end()) continue;
-        const Engine::Vector2Int size = figure->Size();
-        for (int y = 0; y <= grid.Height() - size.y; ++y) {
-            for (int x = 0; x <= grid.Width() - size.x; ++x) {
-                const int weight = EvaluateFigurePlacement(*figure, grid, {x, y});
-                // Only placements weighing more than 1 are candidates.
-                if (weight <= 1 || weight < bestWeight) continue;
-                if (weight > bestWeight) {
-                    bestCandidates.clear();
-                    bestWeight = weight;
-                }
-                bestCandidates.push_back({figure, weight, {x, y}});
+        // Anchors that do not fit weigh -1 and are never candidates, so only fitting ones are
+        // weighed, in the same order as a walk over every anchor.
+        grid.ForEachAnchorThatFits(*figure, [&](Engine::Vector2Int anchor) {
+            const int weight = EvaluateFigurePlacement(*figure, grid, anchor);
+            // Only placements weighing more than 1 are candidates.
+            if (weight <= 1 || weight < bestWeight) return;
+            if (weight > bestWeight) {
+                bestCandidates.clear();
+                bestWeight = weight;
             }
-        }
+            bestCandidates.push_back({figure, weight, anchor});
+        });
     }
     if (bestCandidates.empty()) return std::nullopt;
     return bestCandidates[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(bestCandidates.size())))];

@@ -1,16 +1,35 @@
 #include "puzzle/dock/LevelDockBehavior.h"
 
+#include "engine/core/SceneState.h"
 #include "foundation/logging/Debug.h"
 #include "puzzle/collectables/CollectableSpecialBlockBehavior.h"
 #include "puzzle/collectables/Collectables.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/dealing/ColourDealer.h"
+#include "puzzle/dealing/FiguresHandler.h"
+#include "puzzle/game/GameplayEvents.h"
 #include "puzzle/turn/LevelController.h"
 
 namespace Velmora::BlockGame {
 
-void LevelDockBehavior::Init() {
+namespace {
+
+// The dock's part of the scene's state: the figures still in it.
+struct DockState {
+    int currentElementsAmount = 0;
+};
+
+DockState& State() { return Engine::SceneState<DockState>(); }
+
+}  // namespace
+
+int LevelDockBehavior::CurrentElementsAmount() { return State().currentElementsAmount; }
+void LevelDockBehavior::OnElementPlaced() { --State().currentElementsAmount; }
+
+void LevelDockBehavior::Init(FiguresHandler& figuresHandler, const ColourDealer& colourDealer) {
+    dealer = &figuresHandler;
+    colours = &colourDealer;
     elements.clear();
-    currentElementsAmount = 0;
+    State().currentElementsAmount = 0;
     if (!elementTemplate) {
         Debug::LogError("[LevelDockBehavior]: no slot template is set");
         return;
@@ -51,17 +70,18 @@ void LevelDockBehavior::SpawnFigures(const std::vector<std::shared_ptr<LevelFigu
         LevelDockElementBehavior* slot = elements[i].Get();
         if (slot == nullptr) continue;
         if (i < figures.size() && figures[i]) {
-            slot->SetFigure(figures[i], LevelController::GetRandomElementSprite());
+            slot->SetFigure(figures[i], colours->GetRandomElementSprite());
             ++dealt;
         } else {
             slot->Clear();
         }
     }
-    currentElementsAmount = dealt;
+    State().currentElementsAmount = dealt;
 }
 
 void LevelDockBehavior::ResetFigures() {
-    const auto figures = LevelController::GetRandomLevelFigure(static_cast<int>(elements.size()));
+    if (dealer == nullptr) return;
+    const auto figures = dealer->GetRandomFigures(static_cast<int>(elements.size()));
     Velmora::GameplayEvents::OnDeckGenerated.Raise();
     SpawnFigures(figures);
     if (!LevelController::IsTurnInProgress()) CheckElementsState();
@@ -87,9 +107,9 @@ void LevelDockBehavior::Disable() {
     }
 }
 
-void LevelDockBehavior::SetInputEnabled(bool enabled) {
+void LevelDockBehavior::SetInputEnabled(bool inputEnabled) {
     for (const auto& slot : elements) {
-        if (slot) slot->SetInputEnabled(enabled);
+        if (slot) slot->SetInputEnabled(inputEnabled);
     }
 }
 

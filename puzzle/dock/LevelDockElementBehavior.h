@@ -37,7 +37,7 @@ public:
     void OnObjectClicked() override;
     void OnFloatingFigureDropped(bool placedOnMap);
     void Disable();
-    void SetInputEnabled(bool enabled);
+    void SetInputEnabled(bool inputEnabled);
 
     bool IsActive() const { return isActive; }
     LevelFigureVisuals& FigureVisuals() { return levelFigureBehavior; }

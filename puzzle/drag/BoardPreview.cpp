@@ -2,12 +2,10 @@
 
 #include <vector>
 
-#include "puzzle/board/LevelAreaBehavior.h"
 #include "puzzle/board/LevelRepresentation.h"
 #include "puzzle/drag/PreviewParticleBehavior.h"
 #include "puzzle/figures/LevelFigure.h"
 #include "puzzle/skins/SpriteData.h"
-#include "puzzle/turn/LevelController.h"
 
 namespace Velmora::BlockGame {
 
@@ -33,8 +31,8 @@ bool MarkLine(LevelRepresentation& board, int line, bool horizontal) {
 }  // namespace
 
 void BoardPreview::Enable(LevelRepresentation& board, const SpriteData& spriteData, const LevelFigure& figure, Engine::Vector2Int anchor,
-                          PreviewParticleBehavior* previewParticle) {
-    if (!LevelController::CanPlaceElement(figure, anchor)) return;
+                          PreviewParticleBehavior* previewParticle, Engine::Vector3 areaCentre) {
+    if (!board.CanPlaceElement(figure, anchor)) return;
     const Engine::Vector2Int size = figure.Size();
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
@@ -60,12 +58,8 @@ void BoardPreview::Enable(LevelRepresentation& board, const SpriteData& spriteDa
     if (lines.empty() || previewParticle == nullptr) return;
 
     std::shared_ptr<Engine::Mesh> mesh = GenerateFlatMesh(board);
-    Engine::Vector3 centre{};
-    if (const LevelController* controller = LevelController::Instance(); controller != nullptr && controller->areaBehavior) {
-        centre = controller->areaBehavior->GetTransform().Position();
-    }
-    previewParticle->GetTransform().SetPosition(centre + Engine::Vector3{0.0f, 0.0f, ParticleDepth});
-    previewParticle->Enable(std::move(mesh), color, elements, lines);
+    previewParticle->GetTransform().SetPosition(areaCentre + Engine::Vector3{0.0f, 0.0f, ParticleDepth});
+    previewParticle->Enable(std::move(mesh), color, elements, lines, board);
 }
 
 void BoardPreview::Disable(LevelRepresentation& board, PreviewParticleBehavior* previewParticle) {

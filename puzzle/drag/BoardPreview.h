@@ -21,9 +21,10 @@ public:
 
     BoardPreview() = delete;
 
-    // Nothing where the figure does not fit at the anchor.
+    // Nothing where the figure does not fit at the anchor. The effect sits over the board area's
+    // centre.
     static void Enable(LevelRepresentation& board, const SpriteData& spriteData, const LevelFigure& figure, Engine::Vector2Int anchor,
-                       PreviewParticleBehavior* previewParticle);
+                       PreviewParticleBehavior* previewParticle, Engine::Vector3 areaCentre);
     static void Disable(LevelRepresentation& board, PreviewParticleBehavior* previewParticle);
     // One quad per cell marked as line preview (a cell in a row and a column once), rows from
     // the bottom, in the board centre's local space.

@@ -5,12 +5,15 @@
 #include <limits>
 
 #include "engine/core/Object.h"
+#include "engine/core/SceneState.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/screen/Screen.h"
 #include "engine/time/Time.h"
 #include "puzzle/board/LevelRepresentation.h"
+#include "puzzle/drag/FigureRelease.h"
 #include "puzzle/drag/InputController.h"
+#include "puzzle/skins/BoardSkin.h"
 #include "puzzle/skins/SpriteData.h"
 #include "puzzle/turn/LevelController.h"
 
@@ -25,10 +28,19 @@ Engine::Vector2 ScreenToWorld(const Engine::Camera& camera, Engine::Vector2 scre
 // Halves go to the even neighbour, the way the snapping has always rounded.
 int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
 
+// The dragged figure's part of the scene's state: the instance that ran Init last.
+struct FloatingFigureState {
+    Engine::Ref<FloatingFigureBehavior> floatingFigure;
+};
+
+FloatingFigureState& State() { return Engine::SceneState<FloatingFigureState>(); }
+
 }  // namespace
 
+FloatingFigureBehavior* FloatingFigureBehavior::Instance() { return State().floatingFigure.Get(); }
+
 void FloatingFigureBehavior::Init() {
-    floatingFigure = this;
+    State().floatingFigure = this;
     levelFigureBehavior.Init(GetTransform());
     isSelected = false;
     ClearSnap();
@@ -113,7 +125,6 @@ Engine::Vector2 FloatingFigureBehavior::CalculateTargetPosition() const {
 }
 
 Engine::Vector2Int FloatingFigureBehavior::FindClosestValidGridPosition(Engine::Vector3 probe) const {
-    const LevelRepresentation* board = LevelController::LevelRepresentation();
     const LevelFigure* figure = levelFigureBehavior.Figure().get();
     if (board == nullptr || figure == nullptr) return NoCell;
     const Engine::Vector2 cell = board->ElementSize();
@@ -135,7 +146,7 @@ Engine::Vector2Int FloatingFigureBehavior::FindClosestValidGridPosition(Engine::
         for (int y = centre.y - radius; y <= centre.y + radius; ++y) {
             if (y < 0 || y >= grid.y) continue;
             const Engine::Vector2Int anchor{x, y};
-            if (!LevelController::CanPlaceElement(*figure, anchor)) continue;
+            if (!board->CanPlaceElement(*figure, anchor)) continue;
             const Engine::Vector3 world = board->GridToWorldPosition(anchor);
             const float dx = probe.x - world.x;
             const float dy = probe.y - world.y;
@@ -172,10 +183,9 @@ void FloatingFigureBehavior::FixedUpdate() {
     if (isSnapped) LevelController::DisablePreview();
     snapGridPosition = tempSnapGridPosition;
     isSnapped = true;
-    const LevelRepresentation* board = LevelController::LevelRepresentation();
     snapPosition = board != nullptr ? board->GridToWorldPosition(snapGridPosition) : Engine::Vector3{};
     const std::shared_ptr<LevelFigure>& figure = levelFigureBehavior.Figure();
-    if (const SpriteData* spriteData = LevelController::GetElementSpriteData(levelFigureBehavior.ElementSpriteType()); spriteData && figure) {
+    if (const SpriteData* spriteData = BoardSkin::GetSpriteData(levelFigureBehavior.ElementSpriteType()); spriteData && figure) {
         LevelController::EnablePreview(*spriteData, *figure, snapGridPosition);
     }
 }
@@ -192,17 +202,10 @@ void FloatingFigureBehavior::Update() {
 }
 
 void FloatingFigureBehavior::Release() {
-    LevelController::OnElementDrop();
     // Held here: the slot's callback and the board may deal new figures while this runs.
     const std::shared_ptr<LevelFigure> figure = levelFigureBehavior.Figure();
-    if (isSnapped && figure) {
-        const bool placed =
-            LevelController::PlaceElement(levelFigureBehavior.SkinSprite(), levelFigureBehavior.ElementSpriteType(), *figure, snapGridPosition);
-        Unselect(placed);
-        if (placed) LevelController::OnElementPlaced(*figure);
-    } else {
-        Unselect(false);
-    }
+    FigureRelease::Run(figure, levelFigureBehavior.SkinSprite(), levelFigureBehavior.ElementSpriteType(), isSnapped ? snapGridPosition : NoCell,
+                       [this](bool placed) { Unselect(placed); });
     DisablePreviewAndSnap();
 }
 

@@ -18,7 +18,7 @@ namespace Velmora::BlockGame {
 // nearest cell where the figure fits (within snapEnableDistance, and keeps a snap until it is
 // snapDisableDistance away) and previews the drop there; the figure itself never jumps. On
 // release a snapped figure is placed on the board, anything else returns to its slot. Distances
-// are world units. One per "Game" scene; main thread.
+// are world units. One per "Game" scene (its instance belongs to the scene's state); main thread.
 class FloatingFigureBehavior final : public Engine::Component, public IFloatingFigure {
 public:
     static constexpr int SortingOrder = 10;
@@ -33,13 +33,14 @@ public:
     float mouseLerpSpeed = 10.0f;
 
     // The instance that ran Init last, or null.
-    static FloatingFigureBehavior* Instance() { return floatingFigure.Get(); }
+    static FloatingFigureBehavior* Instance();
     // Drops a held figure unplaced and the preview with it (the battle's pause).
     static void CancelSelection();
 
     void Init() override;
     void Disable() override;
     void SetSize(Engine::Vector2 size) override;
+    void SetBoard(const LevelRepresentation* board_) override { board = board_; }
     bool IsSelected() const override { return isSelected; }
     bool TrySelect(std::shared_ptr<LevelFigure> figure, ElementSpriteType color, PlacementCallback placementCallback) override;
 
@@ -64,9 +65,8 @@ private:
     void DisablePreviewAndSnap();
     void Release();
 
-    static inline Engine::Ref<FloatingFigureBehavior> floatingFigure;
-
     LevelFigureVisuals levelFigureBehavior;
+    const LevelRepresentation* board = nullptr;
     bool isSelected = false;
     PlacementCallback placementCallback;
     bool isSnapped = false;

@@ -9,8 +9,8 @@ namespace Velmora::BlockGame {
 
 // The pointer of the "Game" scene: reads the "Point" action (screen pixels from the lower-left
 // corner) every frame, ahead of the game's other components, and offers the "Click" action
-// (pressed or released this frame). The static state belongs to the controller that woke last.
-// Main thread.
+// (pressed or released this frame). The static state belongs to the scene and to the controller
+// that woke last in it. Main thread.
 class InputController final : public Engine::Component {
 public:
     static constexpr int Order = -1;
@@ -19,14 +19,11 @@ public:
     void Awake() override;
     void Update() override;
 
-    static Engine::Vector2 MousePosition() { return mousePosition; }
+    static Engine::Vector2 MousePosition();
     // Null while no controller is awake.
     static const Engine::InputAction* ClickAction();
 
 private:
-    static inline Engine::Ref<InputController> instance;
-    static inline Engine::Vector2 mousePosition{};
-
     Engine::InputAction* mousePositionAction = nullptr;
     Engine::InputAction* clickAction = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "puzzle/board/LevelRepresentation.h"
-#include "puzzle/turn/LevelController.h"
 
 namespace Velmora::BlockGame {
 
@@ -14,10 +13,9 @@ void LineBurstParticle::KillTweens() {
     flashFadeTween.Kill();
 }
 
-void LineBurstParticle::Activate(Engine::Color color, bool isHorizontal) {
+void LineBurstParticle::Activate(Engine::Color color, bool isHorizontal, const LevelRepresentation* board) {
     KillTweens();
     GetTransform().SetLocalRotation((isHorizontal ? horizontalRotation : verticalRotation).z);
-    const LevelRepresentation* board = LevelController::LevelRepresentation();
     const Engine::Vector2 cell = board != nullptr ? board->ElementSize() : Engine::Vector2{1.0f, 1.0f};
     const Engine::Vector2 area = board != nullptr ? board->AreaSize() : Engine::Vector2{8.0f, 8.0f};
     const float halfLength = (isHorizontal ? area.x : area.y) / 2.0f;

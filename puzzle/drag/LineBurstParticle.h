@@ -10,6 +10,8 @@
 
 namespace Velmora::BlockGame {
 
+class LevelRepresentation;
+
 // The burst of a cleared line, on the "Line Thrake" effect: a bright bar grows along the line and
 // fades, then the line's outline flashes and sparks spray from both sides. Authored long along
 // its local y; rows turn it across (only the turn about z of the Euler angles shows, the game
@@ -30,7 +32,8 @@ public:
     Engine::Vector3 verticalRotation{-90.0f, 0.0f, 0.0f};
 
     // The effect has been placed at the line's centre.
-    void Activate(Engine::Color color, bool isHorizontal);
+    // Sized to the board's line (a unit cell on an 8 × 8 area without one).
+    void Activate(Engine::Color color, bool isHorizontal, const LevelRepresentation* board);
 
 private:
     void KillTweens();

@@ -1,17 +1,15 @@
 #include "puzzle/drag/LineHighlightParticle.h"
 
 #include "puzzle/board/LevelRepresentation.h"
-#include "puzzle/turn/LevelController.h"
 
 namespace Velmora::BlockGame {
 
-void LineHighlightParticle::Activate(Engine::Color color, bool isHorizontal) {
+void LineHighlightParticle::Activate(Engine::Color color, bool isHorizontal, const LevelRepresentation& board) {
     GetTransform().SetLocalRotation((isHorizontal ? horizontalRotation : verticalRotation).z);
     Engine::SpriteRenderer* outline = outlineRenderer.Get();
-    const LevelRepresentation* board = LevelController::LevelRepresentation();
-    if (outline == nullptr || board == nullptr) return;
-    const Engine::Vector2 cell = board->ElementSize();
-    const Engine::Vector2 area = board->AreaSize();
+    if (outline == nullptr) return;
+    const Engine::Vector2 cell = board.ElementSize();
+    const Engine::Vector2 area = board.AreaSize();
     outline->SetSize(isHorizontal ? Engine::Vector2{cell.y, area.x} : Engine::Vector2{cell.x, area.y});
     outline->SetColor(color.WithAlpha(1.0f));
 }

@@ -8,6 +8,8 @@
 
 namespace Velmora::BlockGame {
 
+class LevelRepresentation;
+
 // The outline over one line that a previewed drop would complete. Its sprite is authored long
 // along its local y; rows turn it across. Rotations are Euler angles in degrees as authored; the
 // game is flat, so only the turn about z shows. Main thread.
@@ -20,7 +22,8 @@ public:
 
     // Sizes the outline to the line of the current board (thickness one cell, length the board
     // area) in the colour made opaque.
-    void Activate(Engine::Color color, bool isHorizontal);
+    // Sized to the board's line.
+    void Activate(Engine::Color color, bool isHorizontal, const LevelRepresentation& board);
 };
 
 }  // namespace Velmora::BlockGame

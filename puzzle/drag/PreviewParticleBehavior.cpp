@@ -1,7 +1,6 @@
 #include "puzzle/drag/PreviewParticleBehavior.h"
 
 #include "puzzle/board/LevelRepresentation.h"
-#include "puzzle/turn/LevelController.h"
 
 namespace Velmora::BlockGame {
 
@@ -10,7 +9,8 @@ void PreviewParticleBehavior::Init() {
     GetObject().SetActive(false);
 }
 
-void PreviewParticleBehavior::Enable(std::shared_ptr<Engine::Mesh> mesh, Engine::Color color, int elementsCount, const std::vector<LineData>& lines) {
+void PreviewParticleBehavior::Enable(std::shared_ptr<Engine::Mesh> mesh, Engine::Color color, int elementsCount, const std::vector<LineData>& lines,
+                                     const LevelRepresentation& board) {
     GetObject().SetActive(true);
     if (Engine::ParticleSystem* system = previewParticle.Get()) {
         system->emission.rateOverTime = static_cast<float>(elementsCount * rateOverTimePerElement);
@@ -19,7 +19,7 @@ void PreviewParticleBehavior::Enable(std::shared_ptr<Engine::Mesh> mesh, Engine:
         system->main.startColor = Engine::MinMaxColor(color);
         system->Play();
     }
-    ActivateHighlight(lines);
+    ActivateHighlight(lines, board);
 }
 
 void PreviewParticleBehavior::Disable() {
@@ -28,17 +28,16 @@ void PreviewParticleBehavior::Disable() {
     GetObject().SetActive(false);
 }
 
-void PreviewParticleBehavior::ActivateHighlight(const std::vector<LineData>& lines) {
+void PreviewParticleBehavior::ActivateHighlight(const std::vector<LineData>& lines, const LevelRepresentation& board) {
     ClearLineHighlights();
-    const LevelRepresentation* board = LevelController::LevelRepresentation();
-    if (!lineHighlightParticleTemplate || board == nullptr) return;
+    if (!lineHighlightParticleTemplate) return;
     for (const LineData& line : lines) {
         Engine::Object& copy = Engine::Object::Instantiate(*lineHighlightParticleTemplate, &GetTransform());
         copy.SetActive(true);
-        copy.GetTransform().SetPosition(board->GetLineCenterPosition(line.center, line.isHorizontal));
+        copy.GetTransform().SetPosition(board.GetLineCenterPosition(line.center, line.isHorizontal));
         LineHighlightParticle* highlight = copy.GetComponent<LineHighlightParticle>();
         if (highlight == nullptr) continue;
-        highlight->Activate(line.color, line.isHorizontal);
+        highlight->Activate(line.color, line.isHorizontal, board);
         activeLineHighlights.emplace_back(highlight);
     }
 }

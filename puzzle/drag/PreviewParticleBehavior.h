@@ -13,6 +13,8 @@
 
 namespace Velmora::BlockGame {
 
+class LevelRepresentation;
+
 // The effect over the lines a previewed drop would complete: particles rising from the cells of
 // those lines (a mesh of their quads) and one highlight outline per line. On the board; its
 // object is hidden while nothing is previewed. Main thread.
@@ -33,9 +35,10 @@ public:
     Engine::Ref<Engine::Object> lineHighlightParticleTemplate;
 
     void Init();
-    void Enable(std::shared_ptr<Engine::Mesh> mesh, Engine::Color color, int elementsCount, const std::vector<LineData>& lines);
+    void Enable(std::shared_ptr<Engine::Mesh> mesh, Engine::Color color, int elementsCount, const std::vector<LineData>& lines,
+                const LevelRepresentation& board);
     void Disable();
-    void ActivateHighlight(const std::vector<LineData>& lines);
+    void ActivateHighlight(const std::vector<LineData>& lines, const LevelRepresentation& board);
     void ClearLineHighlights();
 
     Engine::ParticleSystem* PreviewParticle() const { return previewParticle.Get(); }

@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "engine/math/Vector2Int.h"
+#include "puzzle/board/BlockShape.h"
 #include "puzzle/board/PointData.h"
 
 namespace Velmora::BlockGame {
 
 // A block shape of the level database: a w × h box of points stored bottom row first
 // (index x + y × w), placed with its point (0, 0) on the anchor cell. Authored figures are never
-// changed; dealing hands out clones, which collectables may then decorate.
-class LevelFigure {
+// changed; dealing hands out clones, which collectables may then decorate. The board's fit
+// checks see it as its BlockShape.
+class LevelFigure : public BlockShape {
 public:
     // The widest or tallest box a figure may have.
     static constexpr int MaxSide = 32;
@@ -23,18 +25,14 @@ public:
     LevelFigure(Engine::Vector2Int size, std::vector<PointData> points, int activePoints, int minimumScore = 0,
                 int minimumLevel = 0, int defaultWeight = 1);
 
-    Engine::Vector2Int Size() const { return size; }
     const std::vector<PointData>& Points() const { return points; }
     std::vector<PointData>& Points() { return points; }
-    const PointData& PointAt(int x, int y) const { return points[static_cast<std::size_t>(x + y * size.x)]; }
+    const PointData& PointAt(int x, int y) const { return points[static_cast<std::size_t>(x + y * Size().x)]; }
     // As authored: the placement score and the collectable count use it.
     int ActivePoints() const { return activePoints; }
     int MinimumScore() const { return minimumScore; }
     int MinimumLevel() const { return minimumLevel; }
     int DefaultWeight() const { return defaultWeight; }
-
-    // The active points of row y as bits (bit x); the board's fit checks work on these.
-    std::uint64_t RowMask(int y) const { return rowMasks[static_cast<std::size_t>(y)]; }
 
     // Same shape and settings; the points copy only whether they are active.
     std::shared_ptr<LevelFigure> Clone() const;
@@ -43,13 +41,14 @@ public:
     PointData* GetRegularPoint();
 
 private:
-    Engine::Vector2Int size;
+    // Checks the size and the points (in that order) and makes the row bits.
+    static BlockShape ShapeOf(Engine::Vector2Int size, const std::vector<PointData>& points);
+
     std::vector<PointData> points;
     int activePoints;
     int minimumScore;
     int minimumLevel;
     int defaultWeight;
-    std::vector<std::uint64_t> rowMasks;
 };
 
 }  // namespace Velmora::BlockGame

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "puzzle/turn/LevelController.h"
+#include "puzzle/skins/BoardSkin.h"
 
 namespace Velmora::BlockGame {
 
@@ -24,7 +24,7 @@ void LevelFigureVisuals::Spawn(std::shared_ptr<LevelFigure> figure, BlockGame::E
     levelFigure = std::move(figure);
     elementSpriteType = type;
     DestroySquares();
-    skinSprite = LevelController::GetElementSprite(type);
+    skinSprite = BoardSkin::GetElementSprite(type);
     if (!levelFigure || !figureObject) return;
 
     const Engine::Vector2Int size = levelFigure->Size();

@@ -10,9 +10,9 @@
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
-#include "puzzle/board/ElementSpriteType.h"
 #include "puzzle/figures/LevelFigure.h"
 #include "puzzle/figures/LevelFigureVisualsElement.h"
+#include "puzzle/game/ElementSpriteType.h"
 
 namespace Velmora::BlockGame {
 

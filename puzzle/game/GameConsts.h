@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/board/ActiveSession.h"
+#include "puzzle/game/ActiveSession.h"
 
 namespace Velmora::BlockGame {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
-#include "puzzle/collectables/CollectableData.h"
 #include "puzzle/collectables/Collectables.h"
 #include "puzzle/hud/UICollectableRequirementElement.h"
+#include "puzzle/levels/CollectableData.h"
 
 namespace Velmora::BlockGame {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "puzzle/collectables/CollectableData.h"
+#include "puzzle/levels/CollectableData.h"
 #include "puzzle/turn/LevelController.h"
 #include "shell/audio/AudioController.h"
 

@@ -1,12 +1,13 @@
 #include "puzzle/hud/UICollectablesRequirementsPanel.h"
 
-#include "puzzle/collectables/CollectableData.h"
 #include "puzzle/collectables/Collectables.h"
 #include "puzzle/hud/RowLayout.h"
+#include "puzzle/levels/CollectableData.h"
 
 namespace Velmora::BlockGame {
 
 void UICollectablesRequirementsPanel::Init(const std::vector<RequirementCollectableData>& requirements) {
+    Collectables::CollectableBlockPicked.Subscribe(this, &UICollectablesRequirementsPanel::OnCollectableBlockPicked);
     collectablesRequirementElements.clear();
     Engine::RectTransform* container = containerTransform.Get();
     if (!requirementElementTemplate || container == nullptr) return;
@@ -20,6 +21,12 @@ void UICollectablesRequirementsPanel::Init(const std::vector<RequirementCollecta
         collectablesRequirementElements.emplace_back(cell);
     }
     RowLayout::Arrange(container->GetTransform(), elementSpacing);
+}
+
+void UICollectablesRequirementsPanel::OnCollectableBlockPicked(const CollectableData& data, Engine::Vector3 worldPosition) {
+    SpawnFloatingCollectable(data, worldPosition, [](UICollectableRequirementElement* reached) {
+        if (reached != nullptr) reached->OnFloatingCollectableReached();
+    });
 }
 
 bool UICollectablesRequirementsPanel::IsWinConditionMet() { return Collectables::IsAllCollected(); }

@@ -6,12 +6,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/RectTransform.h"
+#include "puzzle/game/IWinCondition.h"
 #include "puzzle/hud/FloatingCollectableBehavior.h"
 #include "puzzle/hud/UICollectableRequirementElement.h"
 #include "puzzle/levels/RequirementCollectableData.h"
-#include "puzzle/turn/IWinCondition.h"
 
 namespace Velmora::BlockGame {
 
@@ -30,6 +30,7 @@ public:
     float elementSpacing = 150.0f;
     Engine::Ref<Engine::Object> floatingCollectableTemplate;
 
+    // Shows the requirements and from then on flies the icon of every picked collectable block.
     void Init(const std::vector<RequirementCollectableData>& requirements);
     bool IsWinConditionMet() override;
 
@@ -42,6 +43,8 @@ public:
     const std::vector<Engine::Ref<UICollectableRequirementElement>>& Elements() const { return collectablesRequirementElements; }
 
 private:
+    void OnCollectableBlockPicked(const CollectableData& data, Engine::Vector3 worldPosition);
+
     std::vector<Engine::Ref<UICollectableRequirementElement>> collectablesRequirementElements;
 };
 

@@ -5,8 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "puzzle/game/IWinCondition.h"
 #include "puzzle/hud/UITargetScoreText.h"
-#include "puzzle/turn/IWinCondition.h"
 #include "shell/ui/SimpleCallback.h"
 
 namespace Velmora::BlockGame {

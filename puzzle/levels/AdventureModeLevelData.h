@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "puzzle/board/AdventurePreloadLevelData.h"
+#include "puzzle/board/LevelData.h"
 #include "puzzle/board/LevelRequirementType.h"
-#include "puzzle/levels/AdventurePreloadLevelData.h"
-#include "puzzle/levels/LevelData.h"
 #include "puzzle/levels/RequirementCollectableData.h"
 
 namespace Velmora::BlockGame {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/levels/LevelData.h"
+#include "puzzle/board/LevelData.h"
 
 namespace Velmora::BlockGame {
 

@@ -1,6 +1,7 @@
 #include "puzzle/levels/LevelDatabase.h"
 
 #include "engine/random/Random.h"
+#include "foundation/logging/Debug.h"
 
 namespace Velmora::BlockGame {
 
@@ -21,10 +22,11 @@ const AdventureModeLevelData* LevelDatabase::GetRandomLevel() const {
     }
 }
 
-const CollectableData* LevelDatabase::FindCollectable(std::string_view id) const {
+const CollectableData* LevelDatabase::GetCollectableObjectData(std::string_view id) const {
     for (const CollectableData& collectable : collectables) {
         if (collectable.ID() == id) return &collectable;
     }
+    Debug::LogErrorFormat("[LevelDatabase]: no collectable has the id \"{0}\"", id);
     return nullptr;
 }
 

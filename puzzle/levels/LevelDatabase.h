@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "puzzle/animations/LevelAnimation.h"
-#include "puzzle/collectables/CollectableData.h"
 #include "puzzle/figures/LevelFigure.h"
 #include "puzzle/levels/AdventureModeLevelData.h"
+#include "puzzle/levels/CollectableData.h"
 #include "puzzle/levels/InfiniteModeLevelData.h"
+#include "puzzle/levels/LevelAnimation.h"
 
 namespace Velmora::BlockGame {
 
@@ -49,8 +49,8 @@ public:
     // A random level flagged for the randomizer, drawn at most 101 times; the 101st draw is taken
     // whatever its flag. Null without levels.
     const AdventureModeLevelData* GetRandomLevel() const;
-    // The first collectable with that id, else null.
-    const CollectableData* FindCollectable(std::string_view id) const;
+    // The first collectable with that id; null (and logged) for an id no collectable has.
+    const CollectableData* GetCollectableObjectData(std::string_view id) const;
 
 private:
     std::vector<AdventureModeLevelData> levels;

@@ -1,6 +1,7 @@
 #include "puzzle/scene/CameraController.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/SceneState.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -9,11 +10,29 @@
 
 namespace Velmora::BlockGame {
 
-void CameraController::Awake() { cameraController = this; }
+namespace {
+
+// The camera's part of the scene's state: the instance and its running shakes.
+struct CameraState {
+    Engine::Ref<CameraController> cameraController;
+    Engine::TweenCase shakeTweenCase;
+    Engine::TweenCase uiShakeTweenCase;
+};
+
+CameraState& State() { return Engine::SceneState<CameraState>(); }
+
+}  // namespace
+
+CameraController* CameraController::Instance() { return State().cameraController.Get(); }
+
+void CameraController::Awake() { State().cameraController = this; }
 
 void CameraController::OnDestroy() {
-    shakeTweenCase.Kill();
-    uiShakeTweenCase.Kill();
+    // Teardown looks the state up without making it: it may already have gone with the scene.
+    if (CameraState* state = Engine::FindSceneState<CameraState>()) {
+        state->shakeTweenCase.Kill();
+        state->uiShakeTweenCase.Kill();
+    }
 }
 
 void CameraController::ShakeCombo() {
@@ -23,11 +42,12 @@ void CameraController::ShakeCombo() {
 void CameraController::Shake(float magnitude, float duration) {
     CameraController* camera = Instance();
     if (camera == nullptr) return;
-    shakeTweenCase.Complete();
-    uiShakeTweenCase.Complete();
+    CameraState& state = State();
+    state.shakeTweenCase.Complete();
+    state.uiShakeTweenCase.Complete();
 
     Engine::Ref<CameraController> shaken = camera;
-    shakeTweenCase = Engine::Tween::Shake(*camera, camera->GetTransform().LocalPosition(), magnitude, duration, [shaken](Engine::Vector3 at) {
+    state.shakeTweenCase = Engine::Tween::Shake(*camera, camera->GetTransform().LocalPosition(), magnitude, duration, [shaken](Engine::Vector3 at) {
         if (shaken) shaken->GetTransform().SetLocalPosition(at);
     });
 
@@ -39,7 +59,7 @@ void CameraController::Shake(float magnitude, float duration) {
     const float unitsPerWorld = canvas != nullptr && canvas->RootPlacement().unitScale > 0.0f ? 1.0f / canvas->RootPlacement().unitScale : 1.0f;
     Engine::Ref<Engine::RectTransform> pageRect = rect;
     const Engine::Vector2 rest = rect.AnchoredPosition();
-    uiShakeTweenCase = Engine::Tween::Shake(*page, {rest.x, rest.y, 0.0f}, magnitude * unitsPerWorld, duration, [pageRect](Engine::Vector3 at) {
+    state.uiShakeTweenCase = Engine::Tween::Shake(*page, {rest.x, rest.y, 0.0f}, magnitude * unitsPerWorld, duration, [pageRect](Engine::Vector3 at) {
         if (pageRect) pageRect->SetAnchoredPosition(at.XY());
     });
 }

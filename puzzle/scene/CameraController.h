@@ -2,7 +2,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/TweenCase.h"
 
 namespace Velmora::BlockGame {
 
@@ -16,18 +15,13 @@ public:
     float comboShakeMagnitude = 0.15f;
     float comboShakeDuration = 0.3f;
 
-    static CameraController* Instance() { return cameraController.Get(); }
+    static CameraController* Instance();
 
     void Awake() override;
     void OnDestroy() override;
 
     static void ShakeCombo();
     static void Shake(float magnitude, float duration);
-
-private:
-    static inline Engine::Ref<CameraController> cameraController;
-    static inline Engine::TweenCase shakeTweenCase;
-    static inline Engine::TweenCase uiShakeTweenCase;
 };
 
 }  // namespace Velmora::BlockGame

@@ -1,10 +1,11 @@
 #include "puzzle/scene/GameController.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/SceneState.h"
 #include "foundation/logging/Debug.h"
-#include "puzzle/board/ActiveSession.h"
 #include "puzzle/collectables/Collectables.h"
 #include "puzzle/drag/RaycastController.h"
+#include "puzzle/game/ActiveSession.h"
 #include "puzzle/hud/UIGame.h"
 #include "puzzle/scene/GameData.h"
 #include "puzzle/scene/LevelSizeController.h"
@@ -18,6 +19,25 @@
 
 namespace Velmora::BlockGame {
 
+namespace {
+
+// The scene's controllers, cached when the root wakes.
+struct GameControllerState {
+    Engine::Ref<ParticlesController> particlesController;
+    Engine::Ref<FloatingTextController> floatingTextController;
+    Engine::Ref<BlockGame::LevelController> levelController;
+    Engine::Ref<SkinController> skinController;
+    Engine::Ref<ComboManager> comboManager;
+    Engine::Ref<RaycastController> raycastController;
+    Engine::Ref<LevelSizeController> levelSizeController;
+};
+
+GameControllerState& State() { return Engine::SceneState<GameControllerState>(); }
+
+}  // namespace
+
+BlockGame::LevelController* GameController::LevelController() { return State().levelController.Get(); }
+
 void GameController::Awake() {
     GameData* data = GameData::Data();
     if (data == nullptr) {
@@ -28,13 +48,21 @@ void GameController::Awake() {
     }
 
     Engine::Object& object = GetObject();
-    particlesController = object.GetComponent<ParticlesController>();
-    floatingTextController = object.GetComponent<FloatingTextController>();
-    levelController = object.GetComponent<BlockGame::LevelController>();
-    skinController = object.GetComponent<SkinController>();
-    comboManager = object.GetComponent<ComboManager>();
-    raycastController = object.GetComponent<RaycastController>();
-    levelSizeController = object.GetComponent<LevelSizeController>();
+    GameControllerState& state = State();
+    state.particlesController = object.GetComponent<ParticlesController>();
+    state.floatingTextController = object.GetComponent<FloatingTextController>();
+    state.levelController = object.GetComponent<BlockGame::LevelController>();
+    state.skinController = object.GetComponent<SkinController>();
+    state.comboManager = object.GetComponent<ComboManager>();
+    state.raycastController = object.GetComponent<RaycastController>();
+    state.levelSizeController = object.GetComponent<LevelSizeController>();
+    LevelSizeController* levelSizeController = state.levelSizeController.Get();
+    RaycastController* raycastController = state.raycastController.Get();
+    ParticlesController* particlesController = state.particlesController.Get();
+    FloatingTextController* floatingTextController = state.floatingTextController.Get();
+    ComboManager* comboManager = state.comboManager.Get();
+    SkinController* skinController = state.skinController.Get();
+    BlockGame::LevelController* levelController = state.levelController.Get();
 
     // The board and the dock keep the layout the scene authored; a screen without a preset is only reported.
     if (levelSizeController) levelSizeController->GetRecommendedScreenSize();
@@ -51,7 +79,7 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
-    BlockGame::LevelController* level = levelController.Get();
+    BlockGame::LevelController* level = LevelController();
     if (level != nullptr) {
         const ActiveSession& session = ActiveSession::Current();
         switch (session.GameMode()) {
@@ -70,7 +98,7 @@ void GameController::Start() {
 }
 
 void GameController::Unload(SimpleCallback callback) {
-    if (BlockGame::LevelController* level = levelController.Get()) level->UnloadLevel();
+    if (BlockGame::LevelController* level = LevelController()) level->UnloadLevel();
     if (callback) callback();
 }
 

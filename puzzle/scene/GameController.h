@@ -6,18 +6,12 @@
 
 namespace Velmora::BlockGame {
 
-class ComboManager;
-class FloatingTextController;
 class LevelController;
-class LevelSizeController;
-class ParticlesController;
-class RaycastController;
-class SkinController;
 class UIController;
 
 // The root component of the "Game" scene. When its object wakes it sets up the scene's
-// controllers (siblings on its object) in their fixed order, so every load of the scene starts a
-// clean game; on the scene's first frame it loads the game the active session names and shows
+// controllers (siblings on its object) in their fixed order, and the state they keep belongs to
+// the scene, so every load of the scene starts a clean game; on the scene's first frame it loads the game the active session names and shows
 // the in-game page. It must wake after the scene's camera and canvas. Main thread.
 class GameController final : public Engine::Component {
 public:
@@ -30,16 +24,7 @@ public:
     // Unloads the level, then runs the callback (may be empty).
     static void Unload(SimpleCallback callback = {});
 
-    static BlockGame::LevelController* LevelController() { return levelController.Get(); }
-
-private:
-    static inline Engine::Ref<ParticlesController> particlesController;
-    static inline Engine::Ref<FloatingTextController> floatingTextController;
-    static inline Engine::Ref<BlockGame::LevelController> levelController;
-    static inline Engine::Ref<SkinController> skinController;
-    static inline Engine::Ref<ComboManager> comboManager;
-    static inline Engine::Ref<RaycastController> raycastController;
-    static inline Engine::Ref<LevelSizeController> levelSizeController;
+    static BlockGame::LevelController* LevelController();
 };
 
 }  // namespace Velmora::BlockGame

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/GameplayEvents.h"
 
 namespace Velmora::BlockGame {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 
+#include "engine/core/SceneState.h"
 #include "engine/tween/Tween.h"
 #include "foundation/logging/Debug.h"
 #include "puzzle/dock/LevelDockBehavior.h"
@@ -14,6 +15,26 @@
 #include "shell/haptics/Haptic.h"
 
 namespace Velmora::BlockGame {
+
+namespace {
+
+// The combo's part of the scene's state.
+struct ComboState {
+    Engine::Ref<ComboManager> comboManager;
+    std::vector<ComboManager::FloatingTextData> sortedFloatingTexts;
+    Engine::Vector3 lastComboPosition{};
+    int comboCounter = 0;
+    int linesCollected = 0;
+    int resetCounter = 0;
+    Engine::TweenCase comboDelayTweenCase;
+};
+
+ComboState& State() { return Engine::SceneState<ComboState>(); }
+
+}  // namespace
+
+int ComboManager::ComboCounter() { return State().comboCounter; }
+int ComboManager::LinesCollected() { return State().linesCollected; }
 
 void ComboManager::ApplySettings(const ComboSettings& settings) {
     comboDelay = settings.comboDelay;
@@ -34,51 +55,57 @@ void ComboManager::ApplySettings(const ComboSettings& settings) {
 }
 
 void ComboManager::Init() {
-    comboManager = this;
-    sortedFloatingTexts = floatingTexts;
-    std::stable_sort(sortedFloatingTexts.begin(), sortedFloatingTexts.end(),
+    ComboState& state = State();
+    // A new game: a fresh part, whatever the last one held.
+    state = {};
+    state.comboManager = this;
+    state.sortedFloatingTexts = floatingTexts;
+    std::stable_sort(state.sortedFloatingTexts.begin(), state.sortedFloatingTexts.end(),
                      [](const FloatingTextData& a, const FloatingTextData& b) { return a.comboLevel < b.comboLevel; });
-    comboCounter = 0;
-    linesCollected = 0;
-    resetCounter = stepsResetCounter + 1;
-    comboDelayTweenCase = {};
+    state.resetCounter = stepsResetCounter + 1;
 }
 
 void ComboManager::OnDestroy() {
-    if (comboManager.Get() == this || !comboManager) UnloadStatic();
+    // Teardown looks the state up without making it: it may already have gone with the scene.
+    ComboState* state = Engine::FindSceneState<ComboState>();
+    if (state == nullptr || state->comboManager.Get() == this || !state->comboManager) UnloadStatic();
 }
 
 void ComboManager::UnloadStatic() {
-    comboCounter = 0;
-    linesCollected = 0;
-    resetCounter = 0;
-    // The pending scoring is bound to the manager and dies with it.
-    comboDelayTweenCase = {};
+    if (ComboState* state = Engine::FindSceneState<ComboState>()) {
+        state->comboCounter = 0;
+        state->linesCollected = 0;
+        state->resetCounter = 0;
+        // The pending scoring is bound to the manager and dies with it.
+        state->comboDelayTweenCase = {};
+    }
     AmountChanged.Clear();
 }
 
 void ComboManager::IncreaseCombo(Engine::Vector3 position) {
-    ComboManager* manager = comboManager.Get();
+    ComboState& state = State();
+    ComboManager* manager = state.comboManager.Get();
     if (manager == nullptr) {
         Debug::LogError("[ComboManager]: no combo manager is set up; the line is not scored");
         return;
     }
-    lastComboPosition = {position.x, position.y, position.z - 1.0f};
-    ++comboCounter;
-    ++linesCollected;
-    comboDelayTweenCase.Kill();
-    comboDelayTweenCase = Engine::Tween::DelayedCall(*manager, manager->comboDelay, [] { ApplyCombo(); });
-    resetCounter = manager->stepsResetCounter + LevelDockBehavior::CurrentElementsAmount();
+    state.lastComboPosition = {position.x, position.y, position.z - 1.0f};
+    ++state.comboCounter;
+    ++state.linesCollected;
+    state.comboDelayTweenCase.Kill();
+    state.comboDelayTweenCase = Engine::Tween::DelayedCall(*manager, manager->comboDelay, [] { ApplyCombo(); });
+    state.resetCounter = manager->stepsResetCounter + LevelDockBehavior::CurrentElementsAmount();
 }
 
 void ComboManager::OnElementPlaced() {
-    --resetCounter;
-    if (resetCounter <= 0) ResetCombo();
+    ComboState& state = State();
+    --state.resetCounter;
+    if (state.resetCounter <= 0) ResetCombo();
 }
 
 void ComboManager::ResetCombo() {
     Debug::Log("Reset Combo called");
-    comboCounter = 0;
+    State().comboCounter = 0;
     AmountChanged.Raise(0);
 }
 
@@ -91,31 +118,33 @@ int ComboManager::ApplyScore(int combo, int lines) {
 
 const ComboManager::FloatingTextData* ComboManager::TierFor(int combo) {
     const FloatingTextData* tier = nullptr;
-    for (const FloatingTextData& candidate : sortedFloatingTexts) {
+    for (const FloatingTextData& candidate : State().sortedFloatingTexts) {
         if (candidate.comboLevel <= combo) tier = &candidate;
     }
     return tier;
 }
 
 void ComboManager::ApplyCombo() {
-    ComboManager* manager = comboManager.Get();
+    ComboState& state = State();
+    ComboManager* manager = state.comboManager.Get();
     if (manager == nullptr) return;
-    if (comboCounter <= 0 || sortedFloatingTexts.empty()) {
+    if (state.comboCounter <= 0 || state.sortedFloatingTexts.empty()) {
         if (const AudioClips* clips = AudioController::AudioClips()) AudioController::PlaySound(clips->lineCollected);
     } else {
-        const int score = ApplyScore(comboCounter, linesCollected);
-        const FloatingTextData* tier = TierFor(comboCounter);
+        const int score = ApplyScore(state.comboCounter, state.linesCollected);
+        const FloatingTextData* tier = TierFor(state.comboCounter);
         ComboFloatingTextBehavior* comboText = nullptr;
         if (tier != nullptr && tier->floatingTextTemplate) {
-            Engine::Object& copy = Engine::Object::Instantiate(*tier->floatingTextTemplate, lastComboPosition);
+            Engine::Object& copy = Engine::Object::Instantiate(*tier->floatingTextTemplate, state.lastComboPosition);
             comboText = copy.GetComponent<ComboFloatingTextBehavior>();
         }
         if (comboText != nullptr) {
             const std::string& text = tier->text.empty() ? manager->defaultComboText : tier->text;
             comboText->Completed.Subscribe(Engine::SubscriberKey::Of(*manager), [score] {
-                if (ComboManager* owner = comboManager.Get()) owner->SpawnScoreText(score);
+                const ComboState* current = Engine::FindSceneState<ComboState>();
+                if (ComboManager* owner = current != nullptr ? current->comboManager.Get() : nullptr) owner->SpawnScoreText(score);
             });
-            comboText->Activate(FormatComboText(text, comboCounter), tier->color);
+            comboText->Activate(FormatComboText(text, state.comboCounter), tier->color);
         } else {
             manager->SpawnScoreText(score);
         }
@@ -124,8 +153,8 @@ void ComboManager::ApplyCombo() {
     }
     if (manager->hapticFeedback) Haptic::Play(Haptic::HAPTIC_MEDIUM);
     if (manager->shakeCamera) CameraController::ShakeCombo();
-    linesCollected = 0;
-    AmountChanged.Raise(comboCounter);
+    state.linesCollected = 0;
+    AmountChanged.Raise(state.comboCounter);
 }
 
 std::string ComboManager::FormatComboText(std::string_view text, int combo) {
@@ -143,7 +172,7 @@ std::string ComboManager::FormatComboText(std::string_view text, int combo) {
 
 void ComboManager::SpawnScoreText(int score) {
     if (score <= 0 || !Score::IsActive() || !scoreTextTemplate) return;
-    Engine::Object& copy = Engine::Object::Instantiate(*scoreTextTemplate, lastComboPosition);
+    Engine::Object& copy = Engine::Object::Instantiate(*scoreTextTemplate, State().lastComboPosition);
     if (auto* text = copy.GetComponent<ScoreFloatingTextBehavior>()) text->Activate(std::to_string(score), Engine::Color::White());
 }
 

@@ -19,8 +19,8 @@ namespace Velmora::BlockGame {
 
 // Turns cleared lines into a combo streak: every cleared line raises the counter, the lines of a
 // turn are scored comboDelay seconds later (combo × lines × scorePerLine) with a tier's text, and
-// a run of placements without a line ends the streak. One per "Game" scene; its static state is
-// reset by Init and the pending scoring is bound to it, so it never outlives the scene.
+// a run of placements without a line ends the streak. One per "Game" scene; its static state
+// belongs to the scene and the pending scoring is bound to the manager, so neither outlives it.
 class ComboManager : public Engine::Component {
 public:
     // One combo tier: from comboLevel on, its text, colour and sound.
@@ -69,20 +69,13 @@ public:
     static std::string FormatComboText(std::string_view text, int combo);
     void SpawnScoreText(int score);
 
-    static int ComboCounter() { return comboCounter; }
-    static int LinesCollected() { return linesCollected; }
+    static int ComboCounter();
+    static int LinesCollected();
 
 private:
     static const FloatingTextData* TierFor(int combo);
     static void UnloadStatic();
 
-    static inline Engine::Ref<ComboManager> comboManager;
-    static inline std::vector<FloatingTextData> sortedFloatingTexts;
-    static inline Engine::Vector3 lastComboPosition{};
-    static inline int comboCounter = 0;
-    static inline int linesCollected = 0;
-    static inline int resetCounter = 0;
-    static inline Engine::TweenCase comboDelayTweenCase;
 };
 
 }  // namespace Velmora::BlockGame

@@ -8,8 +8,8 @@
 
 namespace Velmora::BlockGame {
 
-// The score of the running game (reset by Init at every "Game" scene start) and the saved best
-// score. Main thread only.
+// The score of the running game (it belongs to the "Game" scene's state, so every load of the
+// scene starts from 0) and the saved best score. Main thread only.
 class Score {
 public:
     // The best score, stored under "score".
@@ -41,21 +41,14 @@ public:
     static void Add(int difference);
     static void OnHighscorePopupDisaplyed();
 
-    static int Value() { return value; }
+    static int Value();
     // Whether line scores count in this level.
-    static bool IsActive() { return isActive; }
-    static void SetIsActive(bool active) { isActive = active; }
+    static bool IsActive();
+    static void SetIsActive(bool active);
     // Null before Init.
-    static const ScoreData* Data() { return data; }
-    static int HighScore() { return save != nullptr ? save->HighScore : 0; }
-    static bool IsHighscoreReached() { return save != nullptr && save->IsHighScoreReached; }
-
-private:
-    static inline int value = 0;
-    static inline bool isActive = true;
-    static inline const ScoreData* data = nullptr;
-    // Owned by the save store of the running engine.
-    static inline Save* save = nullptr;
+    static const ScoreData* Data();
+    static int HighScore();
+    static bool IsHighscoreReached();
 };
 
 }  // namespace Velmora::BlockGame

@@ -5,7 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
-#include "puzzle/board/ElementSpriteType.h"
+#include "puzzle/game/ElementSpriteType.h"
 
 namespace Velmora::BlockGame {
 

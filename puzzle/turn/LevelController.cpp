@@ -1,25 +1,32 @@
 #include "puzzle/turn/LevelController.h"
 
-#include "engine/random/Random.h"
+#include "engine/core/SceneState.h"
 #include "engine/tasks/Routine.h"
 #include "engine/tween/Tween.h"
 #include "foundation/logging/Debug.h"
-#include "puzzle/animations/LevelAnimation.h"
-#include "puzzle/board/ActiveSession.h"
 #include "puzzle/board/LevelAreaBehavior.h"
+#include "puzzle/board/LevelRepresentation.h"
 #include "puzzle/board/LevelSave.h"
+#include "puzzle/collectables/CollectableSpecialBlockBehavior.h"
 #include "puzzle/collectables/Collectables.h"
+#include "puzzle/dealing/ColourDealer.h"
+#include "puzzle/dealing/FiguresHandler.h"
 #include "puzzle/dock/LevelDockBehavior.h"
 #include "puzzle/drag/BoardPreview.h"
 #include "puzzle/drag/IFloatingFigure.h"
 #include "puzzle/drag/LineBurstParticle.h"
 #include "puzzle/drag/PreviewParticleBehavior.h"
+#include "puzzle/game/ActiveSession.h"
+#include "puzzle/game/GameplayEvents.h"
+#include "puzzle/game/IWinCondition.h"
 #include "puzzle/hud/UIGame.h"
+#include "puzzle/levels/LevelAnimation.h"
 #include "puzzle/levels/LevelDatabase.h"
 #include "puzzle/score/ComboManager.h"
 #include "puzzle/score/Score.h"
-#include "puzzle/skins/LevelSkinDatabase.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/skins/BoardSkin.h"
+#include "puzzle/skins/LevelSkinData.h"
+#include "puzzle/skins/SpriteData.h"
 #include "shell/audio/AudioController.h"
 #include "shell/effects/ParticlesController.h"
 #include "shell/haptics/Haptic.h"
@@ -39,7 +46,48 @@ void PlaySound(AudioClips::Clip AudioClips::*clip) {
     if (const AudioClips* clips = AudioController::AudioClips()) AudioController::PlaySound(clips->*clip);
 }
 
-std::vector<ElementSpriteType> AllColours() { return {AllElementSpriteTypes.begin(), AllElementSpriteTypes.end()}; }
+enum class LevelOutcome { Playing, Won, Lost };
+
+// The controller's part of the scene's state: made with the "Game" scene, gone with it.
+struct LevelControllerState {
+    Engine::Ref<LevelController> levelController;
+    LevelDatabase* levelDatabase = nullptr;
+    std::unique_ptr<LevelRepresentation> levelRepresentation;
+    bool isLevelLoaded = false;
+    bool isGameActive = false;
+    bool isAnimationPlaying = false;
+    bool noMoreMoves = false;
+    bool turnInProgress = false;
+    LevelOutcome outcome = LevelOutcome::Playing;
+    Engine::Ref<IWinCondition> winCondition;
+    // Owned by the save store of the running engine.
+    LevelSave* levelSave = nullptr;
+    FiguresHandler figuresHandler{{}};
+    ColourDealer colourDealer;
+    Engine::TweenCase levelFailTweenCase;
+};
+
+LevelControllerState& State() { return Engine::SceneState<LevelControllerState>(); }
+
+// The game's level database; an empty one before Init or when the settings have none.
+const LevelDatabase& Database() {
+    static const LevelDatabase none({}, std::nullopt, {}, {});
+    const LevelDatabase* database = State().levelDatabase;
+    return database != nullptr ? *database : none;
+}
+
+// A preloaded cell: its colour (drawn when the entry asks for a random one), the board skin's
+// sprite of it and, for a named collectable, the collectable block.
+LevelRepresentation::PreloadBlock PreloadBlockFor(const AdventurePreloadLevelData& preload) {
+    const ElementSpriteType colour = preload.UseRandomSprite() ? LevelController::GetRandomElementSprite() : preload.SpriteType();
+    std::shared_ptr<ISpecialBlockBehavior> behavior;
+    if (preload.HasCollectable()) {
+        if (const CollectableData* collectable = LevelController::GetCollectableObjectData(preload.CollectableName())) {
+            behavior = std::make_shared<CollectableSpecialBlockBehavior>(*collectable);
+        }
+    }
+    return {LevelController::GetElementSprite(colour), std::move(behavior), colour};
+}
 
 // Marks PlaceElement's span, so that a deal made inside it leaves the check to the drop.
 class TurnScope {
@@ -57,38 +105,27 @@ private:
 }  // namespace
 
 void LevelController::Init(LevelDatabase* database) {
-    levelController = this;
+    LevelControllerState& state = State();
+    // A new game: a fresh part, whatever the last one held.
+    state = {};
+    state.levelController = this;
     if (database == nullptr) {
         Debug::LogError("[LevelController]: Level database is missing! Please set the level database in the game settings asset.");
     }
-    levelDatabase = database;
+    state.levelDatabase = database;
     std::vector<const LevelFigure*> figures;
     if (database != nullptr) {
         for (const LevelFigure& figure : database->Figures()) figures.push_back(&figure);
     }
-    figuresHandler = std::make_unique<FiguresHandler>(std::move(figures));
-    levelSave = SaveController::GetSaveObject<LevelSave>(LevelSave::Key);
-    SkinController* skins = SkinController::Instance();
-    levelSkinData = skins != nullptr ? dynamic_cast<const LevelSkinData*>(skins->GetSelectedSkin<LevelSkinDatabase>()) : nullptr;
+    state.figuresHandler = FiguresHandler(std::move(figures));
+    state.levelSave = SaveController::GetSaveObject<LevelSave>(LevelSave::Key);
+    BoardSkin::Cache();
     PrepareCollectablesSprites();
 
-    // The previous scene's board went with its scene; only its bookkeeping is left.
-    levelRepresentation.reset();
-    allowedSpriteTypes = AllColours();
     if (previewParticle) previewParticle->Init();
-    if (dockBehavior) dockBehavior->Init();
+    if (dockBehavior) dockBehavior->Init(state.figuresHandler, state.colourDealer);
     if (IFloatingFigure* dragged = floatingFigureBehavior.Get()) dragged->Init();
-    winCondition.Reset();
-    levelFailTweenCase = {};
-    delayTweenCase = {};
-    currentAnimation = nullptr;
-    animationRoutine = {};
-    isAnimationPlaying = false;
-    isLevelLoaded = false;
-    isGameActive = true;
-    noMoreMoves = false;
-    turnInProgress = false;
-    outcome = LevelOutcome::Playing;
+    state.isGameActive = true;
 
     Events::OnPlayerDied.Subscribe(Engine::SubscriberKey::Of(*this, 1), [] { OnGameFailed(); });
     Events::OnGameWon.Subscribe(this, &LevelController::OnGameWon);
@@ -104,7 +141,8 @@ void LevelController::OnDestroy() {
 }
 
 void LevelController::LoadLevelWithID(int index) {
-    const LevelData* level = levelDatabase != nullptr ? levelDatabase->GetLevel(index) : nullptr;
+    LevelControllerState& state = State();
+    const LevelData* level = state.levelDatabase != nullptr ? state.levelDatabase->GetLevel(index) : nullptr;
     if (level == nullptr) {
         Debug::LogErrorFormat("Can't load level with {0} index. Please check the level database.", index);
         return;
@@ -113,7 +151,8 @@ void LevelController::LoadLevelWithID(int index) {
 }
 
 void LevelController::LoadClassicMode() {
-    const InfiniteModeLevelData* level = levelDatabase != nullptr ? levelDatabase->InfiniteLevelData() : nullptr;
+    LevelControllerState& state = State();
+    const InfiniteModeLevelData* level = state.levelDatabase != nullptr ? state.levelDatabase->InfiniteLevelData() : nullptr;
     if (level == nullptr) {
         Debug::LogError("Can't load classic level data. Please check the level database.");
         return;
@@ -122,30 +161,28 @@ void LevelController::LoadClassicMode() {
 }
 
 void LevelController::LoadLevel(const LevelData& levelData) {
-    if (isLevelLoaded) UnloadLevel();
-    allowedSpriteTypes = levelData.UseRandomColorsForDockFigures() ? AllColours() : levelData.DockFiguresSprites();
-    if (allowedSpriteTypes.empty()) {
-        Debug::LogError("[LevelController]: the level allows no dock colour; every colour is used instead");
-        allowedSpriteTypes = AllColours();
-    }
+    LevelControllerState& state = State();
+    if (state.isLevelLoaded) UnloadLevel();
+    state.colourDealer.SetAllowed(levelData.UseRandomColorsForDockFigures() ? ColourDealer().Allowed() : levelData.DockFiguresSprites());
 
-    levelRepresentation.reset();
-    levelRepresentation = std::make_unique<BlockGame::LevelRepresentation>(levelData);
+    state.levelRepresentation.reset();
+    state.levelRepresentation = std::make_unique<BlockGame::LevelRepresentation>(levelData, BoardSkin::Selected());
     if (levelElementTemplate) {
-        levelRepresentation->SpawnLevelElements(*levelElementTemplate);
+        state.levelRepresentation->SpawnLevelElements(*levelElementTemplate);
     } else {
         Debug::LogError("[LevelController]: no cell template is set");
     }
     if (LevelAreaBehavior* area = areaBehavior.Get()) {
         area->RecalculateSize(levelData.Size());
         if (IFloatingFigure* dragged = floatingFigureBehavior.Get()) dragged->SetSize({area->ElementSize().x, area->ElementSize().x});
-        levelRepresentation->PlaceOnLevelArea(*area);
+        state.levelRepresentation->PlaceOnLevelArea(*area);
     }
+    if (IFloatingFigure* dragged = floatingFigureBehavior.Get()) dragged->SetBoard(state.levelRepresentation.get());
 
     UIGame* gameUI = UIController::GetPage<UIGame>();
     UITargetRequirementsPopup* goalPopup = gameUI != nullptr ? gameUI->TargetRequirementsPopup() : nullptr;
     if (dynamic_cast<const InfiniteModeLevelData*>(&levelData) != nullptr) {
-        winCondition.Reset();
+        state.winCondition.Reset();
         if (gameUI != nullptr) gameUI->ActivateClassicModeUI();
         PlayLevelSpawnAnimation();
     } else if (const auto* adventure = dynamic_cast<const AdventureModeLevelData*>(&levelData)) {
@@ -153,7 +190,7 @@ void LevelController::LoadLevel(const LevelData& levelData) {
             case LevelRequirementType::Collectables:
                 Score::SetIsActive(false);
                 Collectables::SetBlocksPercent(adventure->CollectableBlocksPercent(), adventure->CollectableSpawnChance());
-                Collectables::SetTargetCollectables(adventure->RequirementCollectables());
+                Collectables::SetTargetCollectables(adventure->RequirementCollectables(), state.levelDatabase);
                 if (gameUI != nullptr) gameUI->ActivateAdventureCollectableModeUI(adventure->RequirementCollectables());
                 if (goalPopup != nullptr) goalPopup->Show(*adventure);
                 break;
@@ -166,21 +203,22 @@ void LevelController::LoadLevel(const LevelData& levelData) {
                 break;
         }
         PlayLevelSpawnAnimation();
-        levelRepresentation->PlacePreloadElements(adventure->PreloadLevelData());
+        state.levelRepresentation->PlacePreloadElements(adventure->PreloadLevelData(), PreloadBlockFor);
     }
 
-    figuresHandler->OnLevelLoaded(ActiveSession::Current().LevelIndex(), *levelRepresentation);
-    isLevelLoaded = true;
+    state.figuresHandler.OnLevelLoaded(ActiveSession::Current().LevelIndex(), *state.levelRepresentation);
+    state.isLevelLoaded = true;
     if (LevelDockBehavior* dock = dockBehavior.Get()) {
-        dock->SpawnFigures(figuresHandler->GetRandomFigures(dock->ElementsAmount()));
+        dock->SpawnFigures(state.figuresHandler.GetRandomFigures(dock->ElementsAmount()));
         // A first deal in which nothing fits starts the stuck-board end like any other.
         dock->CheckElementsState();
     }
 }
 
 void LevelController::UnloadLevel() {
-    if (!isLevelLoaded) return;
-    isLevelLoaded = false;
+    LevelControllerState& state = State();
+    if (!state.isLevelLoaded) return;
+    state.isLevelLoaded = false;
     Engine::StopRoutine(animationRoutine);
     animationRoutine = {};
     if (currentAnimation != nullptr) currentAnimation->Clear();
@@ -188,42 +226,44 @@ void LevelController::UnloadLevel() {
 }
 
 void LevelController::PlayLevelSpawnAnimation() {
-    LevelAnimation* animation = levelDatabase != nullptr ? levelDatabase->DefaultSpawnAnimation() : nullptr;
-    if (animation == nullptr || !levelRepresentation) return;
+    LevelControllerState& state = State();
+    LevelAnimation* animation = state.levelDatabase != nullptr ? state.levelDatabase->DefaultSpawnAnimation() : nullptr;
+    if (animation == nullptr || !state.levelRepresentation) return;
     currentAnimation = animation;
-    isAnimationPlaying = true;
-    animationRoutine = Engine::StartRoutine(*this, animation->PlayStartAnimation(*levelRepresentation, [] { isAnimationPlaying = false; }));
+    state.isAnimationPlaying = true;
+    animationRoutine = Engine::StartRoutine(*this, animation->PlayStartAnimation(*state.levelRepresentation, [] { State().isAnimationPlaying = false; }));
 }
 
 void LevelController::EnablePreview(const SpriteData& spriteData, const LevelFigure& figure, Engine::Vector2Int anchor) {
+    LevelControllerState& state = State();
     LevelController* controller = Instance();
-    if (controller == nullptr || !levelRepresentation) return;
-    BoardPreview::Enable(*levelRepresentation, spriteData, figure, anchor, controller->previewParticle.Get());
+    if (controller == nullptr || !state.levelRepresentation) return;
+    const Engine::Vector3 areaCentre = controller->areaBehavior ? controller->areaBehavior->GetTransform().Position() : Engine::Vector3{};
+    BoardPreview::Enable(*state.levelRepresentation, spriteData, figure, anchor, controller->previewParticle.Get(), areaCentre);
 }
 
 void LevelController::DisablePreview() {
+    LevelControllerState& state = State();
     LevelController* controller = Instance();
-    if (controller == nullptr || !levelRepresentation) return;
-    BoardPreview::Disable(*levelRepresentation, controller->previewParticle.Get());
+    if (controller == nullptr || !state.levelRepresentation) return;
+    BoardPreview::Disable(*state.levelRepresentation, controller->previewParticle.Get());
 }
 
 bool LevelController::CanPlaceElement(const LevelFigure& figure, Engine::Vector2Int anchor) {
-    if (anchor.x == -1 || anchor.y == -1) return false;
-    if (figure.Size().y <= 0) return true;
-    if (!levelRepresentation) return false;
-    return levelRepresentation->GetSimplifiedLevelMatrix().Fits(figure, anchor);
+    const BlockGame::LevelRepresentation* board = LevelRepresentation();
+    return board != nullptr && board->CanPlaceElement(figure, anchor);
 }
 
 bool LevelController::CanPlaceElement(const LevelFigure& figure) {
-    if (!levelRepresentation) return false;
-    return levelRepresentation->GetSimplifiedLevelMatrix().FitsAnywhere(figure);
+    const BlockGame::LevelRepresentation* board = LevelRepresentation();
+    return board != nullptr && board->CanPlaceElement(figure);
 }
 
 bool LevelController::PlaceElement(std::shared_ptr<Engine::Sprite> elementSprite, ElementSpriteType elementSpriteType,
                                    const LevelFigure& figure, Engine::Vector2Int anchor) {
     if (!CanPlaceElement(figure, anchor)) return false;
-    TurnScope turn(turnInProgress);
-    BlockGame::LevelRepresentation& board = *levelRepresentation;
+    TurnScope turn(State().turnInProgress);
+    BlockGame::LevelRepresentation& board = *State().levelRepresentation;
     const SpriteData* spriteData = GetElementSpriteData(elementSpriteType);
     ElementColorCounts turnColors;
     std::vector<TurnData::LineClearData> lines;
@@ -294,7 +334,9 @@ void LevelController::OnLineCleared(Engine::Vector3 lineCenter, Engine::Vector3 
     burst->SetPosition(lineCenter);
     Engine::ParticleSystem* system = burst->ParticleSystem();
     LineBurstParticle* effect = system != nullptr ? system->GetObject().GetComponent<LineBurstParticle>() : nullptr;
-    if (effect != nullptr) effect->Activate(spriteData != nullptr ? spriteData->BurstParticleColor() : Engine::Color::White(), isHorizontal);
+    if (effect != nullptr) {
+        effect->Activate(spriteData != nullptr ? spriteData->BurstParticleColor() : Engine::Color::White(), isHorizontal, LevelRepresentation());
+    }
 }
 
 void LevelController::OnElementPlaced(const LevelFigure& figure) {
@@ -305,71 +347,77 @@ void LevelController::OnElementPlaced(const LevelFigure& figure) {
 }
 
 void LevelController::OnElementPicked() {
+    LevelControllerState& state = State();
     PlaySound(&AudioClips::figurePick);
-    if (levelFailTweenCase.IsActive()) levelFailTweenCase.Pause();
+    if (state.levelFailTweenCase.IsActive()) state.levelFailTweenCase.Pause();
 }
 
 void LevelController::OnElementDrop() {
-    if (!levelFailTweenCase.IsActive()) return;
-    levelFailTweenCase.Restart();
-    levelFailTweenCase.Resume();
+    LevelControllerState& state = State();
+    if (!state.levelFailTweenCase.IsActive()) return;
+    state.levelFailTweenCase.Restart();
+    state.levelFailTweenCase.Resume();
 }
 
 void LevelController::OnNoAvailableMoves() {
-    if (noMoreMoves || outcome != LevelOutcome::Playing) return;
+    LevelControllerState& state = State();
+    if (state.noMoreMoves || state.outcome != LevelOutcome::Playing) return;
     LevelController* controller = Instance();
     if (controller == nullptr) return;
-    noMoreMoves = true;
+    state.noMoreMoves = true;
     if (IFloatingFigure* dragged = FloatingFigure()) dragged->Disable();
     PlaySound(&AudioClips::levelFail);
-    levelFailTweenCase = Engine::Tween::DelayedCall(*controller, NoMovesDelay, [] {
+    state.levelFailTweenCase = Engine::Tween::DelayedCall(*controller, NoMovesDelay, [] {
         UIGame* gameUI = UIController::GetPage<UIGame>();
         if (gameUI != nullptr) gameUI->ShowNoSpaceLabel();
-        isGameActive = false;
+        State().isGameActive = false;
         if (gameUI != nullptr) gameUI->HideNoSpaceLabel();
         OnReviveCompleted(false);
     });
 }
 
 void LevelController::OnMovesAvailable() {
-    if (!noMoreMoves || !levelFailTweenCase.IsActive()) return;
-    levelFailTweenCase.Kill();
-    levelFailTweenCase = {};
-    noMoreMoves = false;
+    LevelControllerState& state = State();
+    if (!state.noMoreMoves || !state.levelFailTweenCase.IsActive()) return;
+    state.levelFailTweenCase.Kill();
+    state.levelFailTweenCase = {};
+    state.noMoreMoves = false;
 }
 
 void LevelController::OnReviveCompleted(bool completed) {
+    LevelControllerState& state = State();
     if (!completed) {
         OnGameFailed();
         return;
     }
-    if (outcome != LevelOutcome::Playing) return;
-    isGameActive = true;
-    noMoreMoves = false;
+    if (state.outcome != LevelOutcome::Playing) return;
+    state.isGameActive = true;
+    state.noMoreMoves = false;
     LevelController* controller = Instance();
-    if (controller != nullptr && controller->dockBehavior && figuresHandler) {
-        controller->dockBehavior->SpawnFigures(figuresHandler->GetPerfectFigures(controller->dockBehavior->ElementsAmount()));
+    if (controller != nullptr && controller->dockBehavior) {
+        controller->dockBehavior->SpawnFigures(state.figuresHandler.GetPerfectFigures(controller->dockBehavior->ElementsAmount()));
         controller->dockBehavior->CheckElementsState();
     }
     PlaySound(&AudioClips::levelRevive);
 }
 
 void LevelController::OnGameFailed() {
-    if (outcome != LevelOutcome::Playing) return;
-    outcome = LevelOutcome::Lost;
-    levelFailTweenCase.Kill();
-    isGameActive = false;
+    LevelControllerState& state = State();
+    if (state.outcome != LevelOutcome::Playing) return;
+    state.outcome = LevelOutcome::Lost;
+    state.levelFailTweenCase.Kill();
+    state.isGameActive = false;
     Events::OnGameFailed.Raise();
     LevelController* controller = Instance();
-    LevelAnimation* animation = levelDatabase != nullptr ? levelDatabase->FailAnimation() : nullptr;
-    if (controller == nullptr || animation == nullptr || !levelRepresentation) {
+    LevelAnimation* animation = state.levelDatabase != nullptr ? state.levelDatabase->FailAnimation() : nullptr;
+    if (controller == nullptr || animation == nullptr || !state.levelRepresentation) {
         ShowCompleteUI();
         return;
     }
-    isAnimationPlaying = true;
+    state.isAnimationPlaying = true;
     controller->currentAnimation = animation;
-    controller->animationRoutine = Engine::StartRoutine(*controller, animation->PlayLoseAnimation(*levelRepresentation, [] {
-        isAnimationPlaying = false;
+    controller->animationRoutine = Engine::StartRoutine(*controller, animation->PlayLoseAnimation(*state.levelRepresentation, [] {
+        State().isAnimationPlaying = false;
         ShowCompleteUI();
     }));
 }
@@ -381,27 +429,28 @@ void LevelController::OnGameWon(IWinCondition* condition) {
     CheckWinCondition();
 }
 
-void LevelController::SetWinCondition(IWinCondition* condition) { winCondition = condition; }
+void LevelController::SetWinCondition(IWinCondition* condition) { State().winCondition = condition; }
 
 void LevelController::CheckWinCondition() {
     IWinCondition* condition = WinCondition();
-    if (isGameActive && condition != nullptr && condition->IsWinConditionMet()) CompleteGame(CompleteDelay);
+    if (State().isGameActive && condition != nullptr && condition->IsWinConditionMet()) CompleteGame(CompleteDelay);
 }
 
 void LevelController::CompleteGame(float delay) {
-    if (!isGameActive || outcome != LevelOutcome::Playing) return;
-    outcome = LevelOutcome::Won;
-    isGameActive = false;
+    LevelControllerState& state = State();
+    if (!state.isGameActive || state.outcome != LevelOutcome::Playing) return;
+    state.outcome = LevelOutcome::Won;
+    state.isGameActive = false;
     // A stuck board that was about to fail the level no longer can.
-    levelFailTweenCase.Kill();
+    state.levelFailTweenCase.Kill();
     LevelController* controller = Instance();
     // A win inside a placement leaves the dropped figure to its own release, which reports it
     // placed; disabling it here would hand it back to its slot.
-    if (IFloatingFigure* dragged = FloatingFigure(); dragged != nullptr && !turnInProgress) dragged->Disable();
+    if (IFloatingFigure* dragged = FloatingFigure(); dragged != nullptr && !state.turnInProgress) dragged->Disable();
     if (controller != nullptr && controller->dockBehavior) controller->dockBehavior->Disable();
     const int reached = ActiveSession::Current().LevelIndex() + 1;
-    if (levelSave != nullptr && levelSave->MaxReachedLevelIndex < reached) {
-        levelSave->MaxReachedLevelIndex = reached;
+    if (state.levelSave != nullptr && state.levelSave->MaxReachedLevelIndex < reached) {
+        state.levelSave->MaxReachedLevelIndex = reached;
         SaveController::MarkAsSaveIsRequired();
     }
     if (controller == nullptr) return;
@@ -413,44 +462,36 @@ bool LevelController::IsWin() {
     return condition != nullptr && condition->IsWinConditionMet();
 }
 
+LevelController* LevelController::Instance() { return State().levelController.Get(); }
+bool LevelController::IsTurnInProgress() { return State().turnInProgress; }
+LevelRepresentation* LevelController::LevelRepresentation() { return State().levelRepresentation.get(); }
+bool LevelController::IsLevelLoaded() { return State().isLevelLoaded; }
+bool LevelController::IsGameActive() { return State().isGameActive; }
+bool LevelController::IsAnimationPlaying() { return State().isAnimationPlaying; }
+IWinCondition* LevelController::WinCondition() { return State().winCondition.Get(); }
+
 IFloatingFigure* LevelController::FloatingFigure() {
     LevelController* controller = Instance();
     return controller != nullptr ? controller->floatingFigureBehavior.Get() : nullptr;
 }
 
-const std::shared_ptr<Engine::Sprite>& LevelController::GetElementSprite(ElementSpriteType type) {
-    static const std::shared_ptr<Engine::Sprite> none;
-    return levelSkinData != nullptr ? levelSkinData->GetElementSprite(type) : none;
-}
+const std::shared_ptr<Engine::Sprite>& LevelController::GetElementSprite(ElementSpriteType type) { return BoardSkin::GetElementSprite(type); }
 
-const SpriteData* LevelController::GetElementSpriteData(ElementSpriteType type) {
-    return levelSkinData != nullptr ? levelSkinData->GetSpriteData(type) : nullptr;
-}
+const SpriteData* LevelController::GetElementSpriteData(ElementSpriteType type) { return BoardSkin::GetSpriteData(type); }
 
-std::shared_ptr<Engine::Sprite> LevelController::GetSpecialBackgroundSprite() {
-    return levelSkinData != nullptr ? levelSkinData->SpecialSprite() : nullptr;
-}
+std::shared_ptr<Engine::Sprite> LevelController::GetSpecialBackgroundSprite() { return BoardSkin::SpecialSprite(); }
 
-const CollectableData* LevelController::GetCollectableObjectData(std::string_view name) {
-    const CollectableData* found = levelDatabase != nullptr ? levelDatabase->FindCollectable(name) : nullptr;
-    if (found == nullptr) Debug::LogErrorFormat("[LevelController]: no collectable has the id \"{0}\"", name);
-    return found;
-}
+const CollectableData* LevelController::GetCollectableObjectData(std::string_view name) { return Database().GetCollectableObjectData(name); }
 
-std::vector<std::shared_ptr<LevelFigure>> LevelController::GetRandomLevelFigure(int count) {
-    if (!figuresHandler) return {};
-    return figuresHandler->GetRandomFigures(count);
-}
+std::vector<std::shared_ptr<LevelFigure>> LevelController::GetRandomLevelFigure(int count) { return State().figuresHandler.GetRandomFigures(count); }
 
-ElementSpriteType LevelController::GetRandomElementSprite() {
-    if (allowedSpriteTypes.empty()) allowedSpriteTypes = AllColours();
-    return allowedSpriteTypes[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(allowedSpriteTypes.size())))];
-}
+ElementSpriteType LevelController::GetRandomElementSprite() { return State().colourDealer.GetRandomElementSprite(); }
 
 void LevelController::PrepareCollectablesSprites() {
-    if (levelDatabase == nullptr) return;
+    LevelControllerState& state = State();
+    if (state.levelDatabase == nullptr) return;
     const std::shared_ptr<Engine::Sprite> background = GetSpecialBackgroundSprite();
-    for (CollectableData& collectable : levelDatabase->Collectables()) collectable.GenerateCombinedSprite(background);
+    for (CollectableData& collectable : state.levelDatabase->Collectables()) collectable.GenerateCombinedSprite(background);
 }
 
 void LevelController::OnSkinSelected(ISkinData& /*skin*/) { PrepareCollectablesSprites(); }

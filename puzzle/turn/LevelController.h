@@ -5,39 +5,40 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Sprite.h"
 #include "engine/tasks/RoutineHandle.h"
 #include "engine/tween/TweenCase.h"
-#include "puzzle/board/ElementSpriteType.h"
-#include "puzzle/board/LevelRepresentation.h"
-#include "puzzle/dealing/FiguresHandler.h"
-#include "puzzle/drag/PreviewParticleBehavior.h"
-#include "puzzle/turn/IWinCondition.h"
+#include "puzzle/game/ElementSpriteType.h"
+
+namespace Engine {
+class Object;
+class Sprite;
+}  // namespace Engine
 
 namespace Velmora::BlockGame {
 
 class CollectableData;
 class IFloatingFigure;
 class ISkinData;
+class IWinCondition;
 class LevelAreaBehavior;
+class LevelData;
 class LevelDatabase;
 class LevelDockBehavior;
 class LevelAnimation;
 class LevelFigure;
-class LevelSkinData;
-struct LevelSave;
+class LevelRepresentation;
+class PreviewParticleBehavior;
 class SpriteData;
 
 // The board controller of the "Game" scene: loads a level onto the board, places dropped
 // figures, clears full rows and columns, reports every turn on GameplayEvents, notices a board
 // on which no dock figure fits, and ends the level. A level ends once: after a win no loss is
-// reported and after a loss no win, and the end window opens once. Its static state is reset by
-// Init at every load of the scene; the delayed steps are bound to the controller, so they die
-// with its scene. Main thread only.
+// reported and after a loss no win, and the end window opens once. Its static state belongs to
+// the scene (made with it, gone with it); the delayed steps are bound to the controller, so they
+// die with its scene too. Main thread only.
 class LevelController : public Engine::Component {
 public:
     static constexpr float CompleteDelay = 0.8f;
@@ -52,7 +53,7 @@ public:
     Engine::Ref<Engine::Object> levelElementTemplate;
     Engine::Ref<PreviewParticleBehavior> previewParticle;
 
-    static LevelController* Instance() { return levelController.Get(); }
+    static LevelController* Instance();
 
     // The database must outlive the scene (it belongs to the game settings).
     void Init(LevelDatabase* levelDatabase);
@@ -84,7 +85,7 @@ public:
     static void EnablePreview(const SpriteData& spriteData, const LevelFigure& figure, Engine::Vector2Int anchor);
     static void DisablePreview();
     // True while PlaceElement runs (a deal made then is checked by the drop's own dock check).
-    static bool IsTurnInProgress() { return turnInProgress; }
+    static bool IsTurnInProgress();
 
     // The dock check found no fitting figure: once per game, the level fails 1 s later unless a
     // win comes first or a deal brings a figure that fits.
@@ -100,12 +101,12 @@ public:
     static void CompleteGame(float delay);
     static bool IsWin();
 
-    static BlockGame::LevelRepresentation* LevelRepresentation() { return levelRepresentation.get(); }
-    static bool IsLevelLoaded() { return isLevelLoaded; }
-    static bool IsGameActive() { return isGameActive; }
-    static bool IsAnimationPlaying() { return isAnimationPlaying; }
+    static BlockGame::LevelRepresentation* LevelRepresentation();
+    static bool IsLevelLoaded();
+    static bool IsGameActive();
+    static bool IsAnimationPlaying();
     // Null while no goal is installed (or once its owner is gone).
-    static IWinCondition* WinCondition() { return winCondition.Get(); }
+    static IWinCondition* WinCondition();
     static IFloatingFigure* FloatingFigure();
 
     // The cached board skin's sprite of that colour (empty without a skin).
@@ -120,27 +121,8 @@ public:
     void OnSkinSelected(ISkinData& skin);
 
 private:
-    enum class LevelOutcome { Playing, Won, Lost };
-
     static void OnLineCleared(Engine::Vector3 lineCenter, Engine::Vector3 anchorPosition, const SpriteData* spriteData, bool isHorizontal);
     static void ShowCompleteUIAndUpdateSave() { ShowCompleteUI(); }
-
-    static inline Engine::Ref<LevelController> levelController;
-    static inline LevelDatabase* levelDatabase = nullptr;
-    static inline std::unique_ptr<BlockGame::LevelRepresentation> levelRepresentation;
-    static inline bool isLevelLoaded = false;
-    static inline bool isGameActive = false;
-    static inline bool isAnimationPlaying = false;
-    static inline bool noMoreMoves = false;
-    static inline bool turnInProgress = false;
-    static inline LevelOutcome outcome = LevelOutcome::Playing;
-    static inline Engine::Ref<IWinCondition> winCondition;
-    static inline const LevelSkinData* levelSkinData = nullptr;
-    // Owned by the save store of the running engine.
-    static inline LevelSave* levelSave = nullptr;
-    static inline std::unique_ptr<FiguresHandler> figuresHandler;
-    static inline std::vector<ElementSpriteType> allowedSpriteTypes;
-    static inline Engine::TweenCase levelFailTweenCase;
 
     Engine::TweenCase delayTweenCase;
     // The running board animation (an asset of the level database) and its routine on this controller.

@@ -9,7 +9,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "puzzle/board/ActiveSession.h"
+#include "puzzle/game/ActiveSession.h"
 #include "puzzle/hud/FloatingCollectableBehavior.h"
 #include "puzzle/hud/FloatingScoreBehavior.h"
 #include "puzzle/hud/UIHighscoreText.h"
@@ -96,7 +96,7 @@ void BuildScoreLabels(const Engine::ContentNode& hud, Engine::Transform& safeAre
     Engine::Object& crown = Node("Best Icon", safeArea, {0.0f, 1.0f}, best.Required<Vector2>("position"), best.Required<Vector2>("iconSize"));
     AddImage(crown, art.crown);
     Engine::Object& bestLabel =
-        Node("Best Score", crown.GetTransform(), {1.0f, 0.5f}, best.Required<Vector2>("textOffset"), {360.0f, 70.0f});
+        Node("Best Score", crown.GetTransform(), {1.0f, 0.5f}, best.Required<Vector2>("textOffset"), best.Required<Vector2>("textSize"));
     Engine::RectTransform::Of(bestLabel).SetPivot({0.0f, 0.5f});
     AddText(bestLabel, "0", best.Required<int>("fontSize"), best.Required<Engine::Color>("color"), Engine::TextAnchor::MiddleLeft);
     bestLabel.AddComponent<UIHighscoreText>();
@@ -142,12 +142,14 @@ UIScoreRequirementsPanel& BuildScorePanel(const Engine::ContentNode& node, const
 
     Engine::Object& marker = Node("Current", track.GetTransform(), {0.0f, 0.5f}, {0.0f, 0.0f}, node.Required<Vector2>("markerSize"));
     AddImage(marker, art.marker);
-    Engine::Object& current = Node("Current Score", marker.GetTransform(), Middle, node.Required<Vector2>("currentTextOffset"), {200.0f, 50.0f});
+    Engine::Object& current = Node("Current Score", marker.GetTransform(), Middle, node.Required<Vector2>("currentTextOffset"),
+                                   node.Required<Vector2>("currentTextSize"));
     Engine::Text& currentText = AddText(current, "0", node.Required<int>("currentFontSize"), colors.text);
 
     Engine::Object& target = Node("Target", track.GetTransform(), {1.0f, 0.5f}, node.Required<Vector2>("targetOffset"), node.Required<Vector2>("targetIconSize"));
     AddImage(target, art.flag);
-    Engine::Object& targetLabel = Node("Target Score", target.GetTransform(), {1.0f, 0.5f}, {6.0f, -6.0f}, {200.0f, 60.0f});
+    Engine::Object& targetLabel = Node("Target Score", target.GetTransform(), {1.0f, 0.5f}, node.Required<Vector2>("targetTextOffset"),
+                                       node.Required<Vector2>("targetTextSize"));
     Engine::RectTransform::Of(targetLabel).SetPivot({0.0f, 0.5f});
     Engine::Text& targetText = AddText(targetLabel, "0", node.Required<int>("targetFontSize"), colors.title, Engine::TextAnchor::MiddleLeft);
 
@@ -180,7 +182,7 @@ Engine::Object& BuildGoalCell(const Engine::ContentNode& node, Engine::Transform
     Engine::Object& icon = Node("Icon", cell.GetTransform(), Middle, {}, node.Required<Vector2>("iconSize"));
     Engine::Image& iconImage = AddImage(icon, nullptr);
     iconImage.SetPreserveAspect(true);
-    Engine::Object& amount = Node("Amount", cell.GetTransform(), Middle, node.Required<Vector2>("amountOffset"), {90.0f, 56.0f});
+    Engine::Object& amount = Node("Amount", cell.GetTransform(), Middle, node.Required<Vector2>("amountOffset"), node.Required<Vector2>("amountSize"));
     Engine::Text& amountText = AddText(amount, "0", node.Required<int>("amountFontSize"), colors.text);
     Engine::Object& check = Node("Check", cell.GetTransform(), Middle, node.Required<Vector2>("checkOffset"), node.Required<Vector2>("checkSize"));
     AddImage(check, art.check);
@@ -216,16 +218,16 @@ UITargetRequirementsPopup& BuildGoalPopup(const Engine::ContentNode& hud, Engine
     Engine::Image& dim = AddImage(popupObject, Engine::StockSprites::White(), Engine::ImageType::Simple, node.Required<Engine::Color>("dimColor"));
     Engine::Object& panel = Node("Panel", popupObject.GetTransform(), Middle, node.Required<Vector2>("position"), node.Required<Vector2>("size"));
     AddPanel(panel, art.popupPanel);
-    Engine::Object& title = Node("Title", panel.GetTransform(), Middle, node.Required<Vector2>("titlePosition"), {700.0f, 90.0f});
+    Engine::Object& title = Node("Title", panel.GetTransform(), Middle, node.Required<Vector2>("titlePosition"), node.Required<Vector2>("titleSize"));
     Engine::Text& titleText = AddText(title, "", node.Required<int>("titleFontSize"), colors.title);
 
     Engine::Object& scoreContainer = Stretched("Score", panel.GetTransform());
-    Engine::Object& score = Node("Target Score", scoreContainer.GetTransform(), Middle, node.Required<Vector2>("scorePosition"), {700.0f, 160.0f});
+    Engine::Object& score = Node("Target Score", scoreContainer.GetTransform(), Middle, node.Required<Vector2>("scorePosition"), node.Required<Vector2>("scoreSize"));
     Engine::Text& scoreText = AddText(score, "0", node.Required<int>("scoreFontSize"), colors.text);
-    Engine::Object& caption = Node("Caption", scoreContainer.GetTransform(), Middle, {0.0f, node.Required<Vector2>("scorePosition").y - 110.0f}, {700.0f, 60.0f});
+    Engine::Object& caption = Node("Caption", scoreContainer.GetTransform(), Middle, node.Required<Vector2>("captionPosition"), node.Required<Vector2>("captionSize"));
     AddText(caption, node.Required<std::string>("scoreCaption"), node.Required<int>("captionFontSize"), colors.muted);
 
-    Engine::Object& row = Node("Collectables", panel.GetTransform(), Middle, node.Required<Vector2>("rowPosition"), {700.0f, 160.0f});
+    Engine::Object& row = Node("Collectables", panel.GetTransform(), Middle, node.Required<Vector2>("rowPosition"), node.Required<Vector2>("rowSize"));
 
     UITargetRequirementsPopup& popup = popupObject.AddComponent<UITargetRequirementsPopup>();
     popup.backgroundImage = dim;
@@ -249,19 +251,19 @@ Engine::CanvasGroup& BuildNoSpaceLabel(const Engine::ContentNode& node, Engine::
 RevivePopup& BuildRevivePopup(const Engine::ContentNode& node, Engine::Transform& parent, const Colors& colors) {
     const GameArt& art = GameArt::Get();
     Engine::Object& popupObject = Stretched("Revive Popup", parent);
-    Engine::Image& dim = AddImage(popupObject, Engine::StockSprites::White(), Engine::ImageType::Simple, Engine::Color(0.02f, 0.03f, 0.08f, 0.6f));
+    Engine::Image& dim = AddImage(popupObject, Engine::StockSprites::White(), Engine::ImageType::Simple, node.Required<Engine::Color>("dimColor"));
     dim.SetRaycastTarget(true);
-    Engine::Object& panel = Node("Panel", popupObject.GetTransform(), Middle, {0.0f, 90.0f}, node.Required<Vector2>("size"));
+    Engine::Object& panel = Node("Panel", popupObject.GetTransform(), Middle, node.Required<Vector2>("position"), node.Required<Vector2>("size"));
     AddPanel(panel, art.popupPanel).SetRaycastTarget(true);
-    Engine::Object& title = Node("Title", panel.GetTransform(), Middle, {0.0f, 220.0f}, {680.0f, 90.0f});
+    Engine::Object& title = Node("Title", panel.GetTransform(), Middle, node.Required<Vector2>("titlePosition"), node.Required<Vector2>("titleSize"));
     AddText(title, node.Required<std::string>("title"), node.Required<int>("titleFontSize"), colors.title);
-    Engine::Object& ring = Node("Ring", panel.GetTransform(), Middle, {0.0f, 30.0f}, node.Required<Vector2>("ringSize"));
+    Engine::Object& ring = Node("Ring", panel.GetTransform(), Middle, node.Required<Vector2>("ringPosition"), node.Required<Vector2>("ringSize"));
     Engine::Image& fill = AddImage(ring, art.marker, Engine::ImageType::Filled);
     fill.SetFillMethod(Engine::FillMethod::Radial360);
     fill.SetFillOrigin(Engine::FillOrigin::RadialTop);
     Engine::Object& timer = Stretched("Timer", ring.GetTransform());
-    Engine::Text& timerText = AddText(timer, "", node.Required<int>("timerFontSize"), Engine::Color(0.1f, 0.13f, 0.3f, 1.0f));
-    Engine::Object& buttonObject = Node("Revive Button", panel.GetTransform(), Middle, {0.0f, -210.0f}, node.Required<Vector2>("buttonSize"));
+    Engine::Text& timerText = AddText(timer, "", node.Required<int>("timerFontSize"), node.Required<Engine::Color>("timerColor"));
+    Engine::Object& buttonObject = Node("Revive Button", panel.GetTransform(), Middle, node.Required<Vector2>("buttonPosition"), node.Required<Vector2>("buttonSize"));
     AddPanel(buttonObject, art.button).SetRaycastTarget(true);
     Engine::Button& button = buttonObject.AddComponent<Engine::Button>();
     Engine::Object& label = Stretched("Label", buttonObject.GetTransform());

@@ -47,14 +47,15 @@ Engine::Camera& BuildCamera(const Engine::ContentNode& node) {
     return camera;
 }
 
-void BuildBackdrop(const Engine::Camera& camera) {
+void BuildBackdrop(const Engine::ContentNode& node, const Engine::Camera& camera) {
     const float height = 2.0f * camera.orthographicSize;
     const float width = height * camera.Aspect();
     Engine::Object& backdrop = Engine::Object::Create("Backdrop");
     const Engine::Vector3 centre = camera.GetTransform().Position();
-    backdrop.GetTransform().SetPosition({centre.x, centre.y, 5.0f});
+    backdrop.GetTransform().SetPosition({centre.x, centre.y, node.Required<float>("depth")});
     // A little larger than the view, so a camera shake never shows its edge.
-    AddSprite(backdrop, GameArt::Get().backdrop, -100, {width + 1.0f, height + 1.0f});
+    const float margin = node.Required<float>("margin");
+    AddSprite(backdrop, GameArt::Get().backdrop, node.Required<int>("sortingOrder"), {width + margin, height + margin});
 }
 
 Engine::Object& BuildCellTemplate(const Engine::ContentNode& board, Engine::Transform& templates) {
@@ -145,7 +146,7 @@ FloatingFigureBehavior& BuildFloatingFigure(const Engine::ContentNode& node) {
 GameWorld BuildGameWorld(const Engine::ContentNode& layout, Engine::Transform& templates) {
     GameWorld world;
     world.camera = &BuildCamera(layout.Child("camera"));
-    BuildBackdrop(*world.camera);
+    BuildBackdrop(layout.Child("backdrop"), *world.camera);
     const Engine::ContentNode board = layout.Child("board");
     world.area = &BuildBoard(board);
     world.cellTemplate = &BuildCellTemplate(board, templates);

@@ -1,8 +1,9 @@
 #include "shell/haptics/BaseHapticWrapper.h"
 
-#include <exception>
 
 #include <fmt/format.h>
+
+#include "engine/log/RunGuarded.h"
 
 #include "foundation/logging/Debug.h"
 #include "shell/haptics/Haptic.h"
@@ -14,12 +15,10 @@ void BaseHapticWrapper::Log(std::string_view message) const {
 }
 
 void BaseHapticWrapper::Try(const std::function<void()>& action, std::string_view errorMessage) const {
-    try {
-        action();
-    } catch (const std::exception& error) {
+    Engine::Guarded(action, [&](std::string_view what) {
         Debug::LogError(fmt::format("[Haptic]: {}", errorMessage));
-        Debug::LogException(error);
-    }
+        Debug::LogError(what);
+    });
 }
 
 }  // namespace Velmora::BlockGame

@@ -1,9 +1,9 @@
 #include "shell/init/ProjectInitSettings.h"
 
-#include <exception>
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/log/RunGuarded.h"
 
 namespace Velmora::BlockGame {
 
@@ -20,11 +20,9 @@ std::shared_ptr<ProjectInitSettings> ProjectInitSettings::Load(Engine::ContentLo
 void ProjectInitSettings::Init() {
     for (const auto& module : modules) {
         if (!module) continue;
-        try {
-            module->CreateComponent();
-        } catch (const std::exception& error) {
-            Engine::Log::Error("[Initializer]: Start-up module \"{}\" failed: {}", module->ModuleName(), error.what());
-        }
+        Engine::Guarded([&] { module->CreateComponent(); }, [&](std::string_view what) {
+            Engine::Log::Error("[Initializer]: Start-up module \"{}\" failed: {}", module->ModuleName(), what);
+        });
     }
 }
 

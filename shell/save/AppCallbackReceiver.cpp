@@ -1,7 +1,6 @@
 #include "shell/save/AppCallbackReceiver.h"
 
 #include "engine/time/Time.h"
-#include "shell/save/SaveWriter.h"
 
 namespace Velmora::BlockGame {
 
@@ -25,7 +24,7 @@ void SaveController::AppCallbackReceiver::OnApplicationFocus(bool hasFocus) {
 
 void SaveController::AppCallbackReceiver::OnApplicationQuit() {
     SaveController::Save(false, true);
-    SaveController::WaitForPendingWrites(SaveWriter::ShutdownWait);
+    SaveController::FinishWritesAtQuit();
 }
 
 }  // namespace Velmora::BlockGame

@@ -6,8 +6,9 @@
 namespace Velmora::BlockGame {
 
 // The hidden component on "[SAVE CALLBACK RECIEVER]": saves (unforced) when the application
-// loses focus and when it quits (closing the window), then lets pending writes finish within a
-// bound; runs the periodic auto-save in scaled game time.
+// loses focus and when it quits (closing the window), then waits once, within a bound, for the
+// writes to land, and turns a save that did not land into a failing exit code; runs the
+// periodic auto-save in scaled game time.
 class SaveController::AppCallbackReceiver final : public Engine::Component {
 public:
     // 0 or less: no auto-save.

@@ -79,9 +79,16 @@ private:
 
 [[noreturn]] void Fail(const std::string& what) { throw NrbfError("not a valid save: " + what); }
 
+// A written save holds each text once and each entry in at least this many bytes, so its
+// decoded entries never take more than the file itself; the factor leaves room for other
+// writers that share a string between entries, and refuses a file of shared references that
+// would cost memory (and the next save's size) out of all proportion.
+constexpr std::size_t EntryOverhead = 16;
+constexpr std::size_t MaxDecodedSizeFactor = 4;
+
 class Decoder {
 public:
-    explicit Decoder(const NrbfGraph& graph_) : graph(graph_) {}
+    Decoder(const NrbfGraph& graph_, std::size_t fileSize_) : graph(graph_), fileSize(fileSize_) {}
 
     GlobalSaveSnapshot Decode() {
         const auto* root = std::get_if<NrbfClass>(graph.Find(graph.RootId));
@@ -91,8 +98,10 @@ public:
         }
         if (const NrbfArray* array = ArrayMember(*root, "saveObjects")) {
             for (const auto& element : array->Elements) {
-                if (const NrbfClass* container = Container(element, "saveObjects")) {
-                    indexById.try_emplace(std::get<NrbfReference>(element).Id, snapshot.SaveObjects.size());
+                const NrbfClass* container = Container(element, "saveObjects");
+                if (container == nullptr) continue;
+                // A container the array names again is the same entry: it is kept once.
+                if (indexById.try_emplace(std::get<NrbfReference>(element).Id, snapshot.SaveObjects.size()).second) {
                     snapshot.SaveObjects.push_back(Entry(*container));
                 }
             }
@@ -126,17 +135,28 @@ private:
         }
     }
 
-    SavedEntrySnapshot Entry(const NrbfClass& container) const {
+    SavedEntrySnapshot Entry(const NrbfClass& container) {
         SavedEntrySnapshot entry;
         entry.Hash = Primitive<std::int32_t>(container, "hash", "an Int32");
         const NrbfValue& json = Member(container, "json");
         if (const auto* text = graph.Resolve<NrbfString>(json)) {
+            Count(text->Text.size());
             entry.Json = text->Text;
         } else if (!std::holds_alternative<NrbfNull>(json)) {
             Fail("member 'json' of " + ContainerClass + " is not a string");
         }
         entry.Restored = Primitive<bool>(container, "<Restored>k__BackingField", "a Boolean");
+        Count(EntryOverhead);
         return entry;
+    }
+
+    // Distinct containers may still share one string; each copy counts against the bound.
+    void Count(std::size_t bytes) {
+        decodedSize += bytes;
+        if (decodedSize > MaxDecodedSizeFactor * fileSize) {
+            Fail("its entries would take more than " + std::to_string(MaxDecodedSizeFactor) + " times the file's " +
+                 std::to_string(fileSize) + " bytes");
+        }
     }
 
     // The container an element names, or null for a null element.
@@ -185,6 +205,8 @@ private:
     }
 
     const NrbfGraph& graph;
+    const std::size_t fileSize;
+    std::size_t decodedSize = 0;
     GlobalSaveSnapshot snapshot;
     std::unordered_map<std::int32_t, std::size_t> indexById;  // container object id -> list index
 };
@@ -232,7 +254,7 @@ std::vector<std::uint8_t> EncodeGlobalSave(const GlobalSaveSnapshot& snapshot) {
 
 GlobalSaveSnapshot DecodeGlobalSave(std::span<const std::uint8_t> bytes) {
     const NrbfGraph graph = ReadNrbf(bytes);
-    return Decoder(graph).Decode();
+    return Decoder(graph, bytes.size()).Decode();
 }
 
 }  // namespace Velmora::BlockGame

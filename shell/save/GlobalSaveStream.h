@@ -15,9 +15,10 @@ namespace Velmora::BlockGame {
 [[nodiscard]] std::vector<std::uint8_t> EncodeGlobalSave(const GlobalSaveSnapshot& snapshot);
 
 // Reads a save file's bytes back. A null array or list reads as empty and null slots are
-// skipped. Throws Engine::Nrbf::NrbfError, with a message saying what is wrong, for a stream
-// that is not well formed, whose root is not a GlobalSave, or whose GlobalSave, list or
-// containers lack a member or hold a member of the wrong type.
+// skipped; a container named more than once is one entry. Throws Engine::Nrbf::NrbfError, with
+// a message saying what is wrong, for a stream that is not well formed, whose root is not a
+// GlobalSave, whose GlobalSave, list or containers lack a member or hold a member of the wrong
+// type, or whose entries would decode to more than a few times the size of the stream.
 [[nodiscard]] GlobalSaveSnapshot DecodeGlobalSave(std::span<const std::uint8_t> bytes);
 
 }  // namespace Velmora::BlockGame

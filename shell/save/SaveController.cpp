@@ -1,5 +1,6 @@
 #include "shell/save/SaveController.h"
 
+#include <atomic>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -53,6 +54,9 @@ struct SaveControllerState {
     std::shared_ptr<BaseSaveWrapper> wrapper;
     Engine::Ref<SaveController::AppCallbackReceiver> receiver;
     std::shared_ptr<MainThreadLink> link;
+    // Set by the writer: whether the latest write failed (quit turns it into the exit code).
+    std::shared_ptr<std::atomic<bool>> lastWriteFailed = std::make_shared<std::atomic<bool>>(false);
+    std::chrono::milliseconds quitWait = SaveWriter::ShutdownWait;
     // Last, so that it is destroyed first: queued writes finish while the rest still exists.
     SaveWriter writer;
 };
@@ -131,7 +135,9 @@ void SaveController::Save(bool forceSave, bool useThreads) {
     state.isSaveRequired = false;
 
     if (!useThreads || !Wrapper(state).UseThreads()) {
-        if (WriteNow(state, snapshot, SAVE_FILE_NAME)) {
+        const bool written = WriteNow(state, snapshot, SAVE_FILE_NAME);
+        state.lastWriteFailed->store(!written);
+        if (written) {
             Debug::Log("[Save Controller]: Game is saved!");
         } else {
             state.isSaveRequired = true;
@@ -139,9 +145,11 @@ void SaveController::Save(bool forceSave, bool useThreads) {
         return;
     }
     auto write = [wrapper = state.wrapper, snapshot = std::move(snapshot)] { wrapper->Save(snapshot, SAVE_FILE_NAME); };
-    auto report = [link = state.link](const std::string& error) {
+    auto report = [link = state.link, failed = state.lastWriteFailed](const std::string& error) {
+        failed->store(!error.empty());
+        // Logged here rather than on the main thread, which no longer runs frames after quit.
         if (error.empty()) {
-            link->Post([] { Debug::Log("[Save Controller]: Game is saved!"); });
+            Debug::Log("[Save Controller]: Game is saved!");
             return;
         }
         Engine::Log::Error("[Save Controller]: Writing the save file failed: {}", error);
@@ -210,6 +218,21 @@ std::shared_ptr<BaseSaveWrapper> SaveController::ActiveWrapper() {
 void SaveController::SetActiveWrapper(std::shared_ptr<BaseSaveWrapper> wrapper) { State().wrapper = std::move(wrapper); }
 
 bool SaveController::WaitForPendingWrites(std::chrono::milliseconds bound) { return State().writer.WaitUntilIdle(bound); }
+
+void SaveController::SetQuitWait(std::chrono::milliseconds bound) { State().quitWait = bound; }
+
+void SaveController::FinishWritesAtQuit() {
+    SaveControllerState& state = State();
+    if (!state.writer.FinishWithin(state.quitWait)) {
+        Engine::Log::Error("[Save Controller]: The save file write did not finish within {} ms; the game quits without it, "
+                           "so progress since the last save is lost (the previous save file stays as it was)",
+                           state.quitWait.count());
+        Engine::Application::Quit(SaveFailedExitCode);
+    } else if (state.lastWriteFailed->load()) {
+        Engine::Log::Error("[Save Controller]: The last save failed; progress since the last save that landed is lost");
+        Engine::Application::Quit(SaveFailedExitCode);
+    }
+}
 
 GlobalSave* SaveController::LiveSave() {
     SaveControllerState& state = State();

@@ -81,8 +81,17 @@ public:
     static void SetActiveWrapper(std::shared_ptr<BaseSaveWrapper> wrapper);
     // Waits, up to the bound, until every queued write has finished (quit, tests, tools).
     static bool WaitForPendingWrites(std::chrono::milliseconds bound);
+    // How long quitting waits for the writes to land (SaveWriter::ShutdownWait unless set).
+    static void SetQuitWait(std::chrono::milliseconds bound);
+
+    // The player's exit code when quitting could not keep the progress: the last write failed
+    // or did not land within the quit wait.
+    static constexpr int SaveFailedExitCode = 1;
 
 private:
+    // At quit: waits once, within the quit wait, for the writes to land; when they do not, or
+    // the last one failed, says so in the log and asks for SaveFailedExitCode.
+    static void FinishWritesAtQuit();
     // The live store, or null (logged) before Init.
     static GlobalSave* LiveSave();
 };

@@ -1,9 +1,8 @@
 #include "shell/save/SaveWriter.h"
 
-#include <exception>
 
 #include "engine/log/Log.h"
-#include "engine/threads/RunGuarded.h"
+#include "engine/log/RunGuarded.h"
 #include "engine/threads/WorkerThread.h"
 
 namespace Velmora::BlockGame {
@@ -11,7 +10,8 @@ namespace Velmora::BlockGame {
 SaveWriter::SaveWriter() = default;
 
 SaveWriter::~SaveWriter() {
-    const bool idle = WaitUntilIdle(ShutdownWait);
+    // After the quit gave the writes up there is no second wait, only a look.
+    const bool idle = WaitUntilIdle(givenUp ? std::chrono::milliseconds(0) : ShutdownWait);
     {
         std::lock_guard lock(queue->mutex);
         queue->stopping = true;
@@ -22,8 +22,8 @@ SaveWriter::~SaveWriter() {
         worker.join();
     } else {
         // The worker owns what it writes; the temporary-file write leaves the old file whole
-        // if the process ends first.
-        Engine::Log::Error("[Save Controller]: A save write is still running at shutdown; it is left to finish");
+        // if the process ends first, and the next start removes its temporary file.
+        if (!givenUp) Engine::Log::Error("[Save Controller]: A save write is still running at shutdown; it is left to finish");
         worker.detach();
     }
 }
@@ -42,6 +42,11 @@ bool SaveWriter::WaitUntilIdle(std::chrono::milliseconds bound) {
     return queue->changed.wait_for(lock, bound, [&] { return queue->jobs.empty() && !queue->running; });
 }
 
+bool SaveWriter::FinishWithin(std::chrono::milliseconds bound) {
+    givenUp = !WaitUntilIdle(bound);
+    return !givenUp;
+}
+
 void SaveWriter::Run(const std::shared_ptr<Queue>& queue) {
     std::unique_lock lock(queue->mutex);
     for (;;) {
@@ -52,14 +57,7 @@ void SaveWriter::Run(const std::shared_ptr<Queue>& queue) {
         queue->running = true;
         lock.unlock();
         std::string error;
-        try {
-            job.write();
-        } catch (const std::exception& failure) {
-            error = failure.what();
-            if (error.empty()) error = "unknown error";
-        } catch (...) {
-            error = "unknown error";
-        }
+        Engine::Guarded(job.write, [&](std::string_view what) { error = what.empty() ? "unknown error" : what; });
         Engine::RunGuarded("Reporting a save write", [&] { job.report(error); });
         job = {};
         lock.lock();

@@ -28,13 +28,17 @@ public:
     SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
-    // Waits up to ShutdownWait for the queued writes, then stops the worker.
+    // Waits up to ShutdownWait for the queued writes (not at all after FinishWithin gave up),
+    // then stops the worker, leaving it to finish alone when it is still writing.
     ~SaveWriter();
 
     // Main thread. The worker starts with the first write.
     void Enqueue(Write write, Report report);
     // True once nothing is queued or running; false when the bound passed first.
     bool WaitUntilIdle(std::chrono::milliseconds bound);
+    // The last wait, at quit: like WaitUntilIdle, but when the bound passes the writes are given
+    // up, so shutdown does not wait for them a second time.
+    bool FinishWithin(std::chrono::milliseconds bound);
 
 private:
     struct Job {
@@ -54,6 +58,7 @@ private:
 
     std::shared_ptr<Queue> queue = std::make_shared<Queue>();
     std::thread worker;
+    bool givenUp = false;
 };
 
 }  // namespace Velmora::BlockGame

@@ -3,11 +3,19 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "engine/util/Utf8.h"
 
 namespace Velmora::BlockGame {
 
 SavedDataContainer::SavedDataContainer(const SavedEntrySnapshot& stored)
-    : hash(stored.Hash), json(stored.Json), restored(stored.Restored) {}
+    : hash(stored.Hash), json(stored.Json), restored(stored.Restored) {
+    // Such a text can never be read as JSON, and writing it back would make a file that other
+    // readers of the format refuse; the entry starts anew like any unreadable one.
+    if (json && !Engine::Utf8::IsValid(*json)) {
+        ReportUnreadable("any record", "its text is not UTF-8");
+        json.reset();
+    }
+}
 
 void SavedDataContainer::Flush() {
     if (saveObject != nullptr) saveObject->Flush();
@@ -17,7 +25,7 @@ void SavedDataContainer::Flush() {
 void SavedDataContainer::ReportUnreadable(std::string_view typeName, std::string_view reason) const {
     // The text goes into the log so that what the entry held is not lost without a trace.
     Engine::Log::Error("[Save Controller]: Entry {} is not readable as {} ({}); it starts anew. Its text was: {}", hash, typeName,
-                       reason, *json);
+                       reason, Engine::Utf8::Printable(*json));
 }
 
 void SavedDataContainer::ThrowCastError(std::string_view wanted) const {

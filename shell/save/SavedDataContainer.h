@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/json/JsonParseError.h"
+#include "engine/json/JsonReadError.h"
 #include "engine/json/RecordJson.h"
 #include "shell/save/GlobalSaveSnapshot.h"
 #include "shell/save/SaveObjectCastError.h"
@@ -19,7 +19,8 @@ namespace Velmora::BlockGame {
 // fetched. Main thread only.
 class SavedDataContainer {
 public:
-    // An entry as the file holds it.
+    // An entry as the file holds it. A text that is not UTF-8 is logged and dropped: the entry
+    // reads as a new record.
     explicit SavedDataContainer(const SavedEntrySnapshot& stored);
     // A new entry around a new record; Restored.
     template <SaveRecord T>
@@ -38,8 +39,9 @@ public:
     void Flush();
 
     // The live record as T: read from the stored text on the first fetch of this run. Text that
-    // is not JSON is logged and replaced by a new record. Throws SaveObjectCastError when the
-    // entry already holds another type.
+    // is not the JSON of a T (not JSON, not an object, a member that does not fit) is logged
+    // whole and the record keeps its defaults where it did not fit; the next save replaces the
+    // text. Throws SaveObjectCastError when the entry already holds another type.
     template <SaveRecord T>
     T& Get() {
         if (!restored || saveObject == nullptr) Restore<T>();
@@ -56,7 +58,7 @@ private:
         if (json) {
             try {
                 Engine::FromJsonInto(*record, *json);
-            } catch (const Engine::JsonParseError& error) {
+            } catch (const Engine::JsonReadError& error) {
                 ReportUnreadable(T::TypeFullName, error.what());
             }
         }

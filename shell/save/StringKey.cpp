@@ -1,5 +1,7 @@
 #include "shell/save/StringKey.h"
 
+#include "engine/util/Utf8.h"
+
 namespace Velmora::BlockGame {
 
 namespace {
@@ -32,24 +34,6 @@ private:
     bool even = true;
 };
 
-// Decodes one code point starting at text[index] and moves index past it.
-char32_t NextCodePoint(std::string_view text, std::size_t& index) {
-    const auto lead = static_cast<unsigned char>(text[index++]);
-    if (lead < 0x80) return lead;
-    // The lead byte gives the sequence length; overlong forms decode as the replacement.
-    const int extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : 0;
-    if (extra == 0) return Replacement;
-    constexpr char32_t Minimum[] = {0, 0x80, 0x800, 0x10000};
-    const char32_t minimum = Minimum[extra];
-    char32_t codePoint = lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
-        if (index >= text.size() || (static_cast<unsigned char>(text[index]) & 0xC0) != 0x80) return Replacement;
-        codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[index++]) & 0x3F);
-    }
-    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    return codePoint < minimum || codePoint > 0x10FFFF || surrogate ? Replacement : codePoint;
-}
-
 }  // namespace
 
 std::int32_t StringKey(std::u16string_view units) {
@@ -63,7 +47,7 @@ std::int32_t StringKey(std::u16string_view units) {
 std::int32_t StringKey(std::string_view utf8) {
     KeyAccumulator accumulator;
     for (std::size_t index = 0; index < utf8.size();) {
-        if (!accumulator.Add(NextCodePoint(utf8, index))) break;
+        if (!accumulator.Add(Engine::Utf8::DecodeNext(utf8, index).value_or(Replacement))) break;
     }
     return accumulator.Key();
 }

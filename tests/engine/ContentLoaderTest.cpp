@@ -131,6 +131,12 @@ TEST_F(ContentLoaderTest, EveryErrorNamesTheFileAndTheField) {
          "levels[1].id: duplicate id \"a\" (first at levels[0])"},
         {R"({"id": "", "goal": {"targetScore": 1}, "size": [8, 8], "curve": [[0, 0]]})", "levels[1].id: must not be empty"},
         {R"([])", "levels[1]: expected an object"},
+        {R"({"id": "b", "goal": {"targetScore": 1e400}, "size": [8, 8], "curve": [[0, 0]]})",
+         "levels[1].goal.targetScore: number out of range: number overflow parsing '1e400'"},
+        {R"({"id": "b", "goal": {"targetScore": 1}, "size": [8, 8], "curve": [[0, 0]], "speed": 1e300})",
+         "levels[1].speed: expected a number within the range of a float"},
+        {R"({"id": "b", "goal": {"targetScore": 1}, "size": [8, 8], "curve": [[0, -1e39]]})",
+         "levels[1].curve[0][1]: expected a number within the range of a float"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.second);
@@ -154,7 +160,11 @@ TEST_F(ContentLoaderTest, FileProblemsNameTheFile) {
     ContentLoader loader(Root());
     EXPECT_EQ(ErrorOf([&] { loader.Load("absent.json"); }), "content/absent.json: the file is missing");
     const std::string broken = ErrorOf([&] { loader.Load("broken.json"); });
-    EXPECT_TRUE(broken.starts_with("content/broken.json: not valid JSON: parse error at line 3")) << broken;
+    EXPECT_TRUE(broken.starts_with("content/broken.json: levels[0]: not valid JSON: parse error at line 3")) << broken;
+    WriteContent("deep.json", std::string(200, '[') + std::string(200, ']'));
+    const std::string deep = ErrorOf([&] { loader.Load("deep.json"); });
+    EXPECT_TRUE(deep.starts_with("content/deep.json: [0][0]")) << deep;
+    EXPECT_TRUE(deep.ends_with(": nested more than 64 levels deep")) << deep;
     EXPECT_NE(ErrorOf([&] { loader.Load("../prefs.json"); }), "(no error)");
     EXPECT_NE(ErrorOf([&] { loader.Load("/etc/passwd"); }), "(no error)");
     EXPECT_FALSE(loader.Exists("absent.json"));

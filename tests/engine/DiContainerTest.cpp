@@ -172,6 +172,7 @@ struct BootState : Extra, StateBase {
 TEST_F(DiContainerTest, ResolvesARunTimeTypeAsItsBase) {
     DiContainer container;
     container.BindTransient<BootState>();
+    container.DeclareBase<BootState, StateBase>();
     const std::type_index stateType = typeid(BootState);
     std::shared_ptr<StateBase> state = container.ResolveAs<StateBase>(stateType);
     ASSERT_NE(state, nullptr);
@@ -189,13 +190,14 @@ TEST_F(DiContainerTest, SceneObjectsAreHandedOutWhileTheyLiveAndInjectedOnReques
     Recorder& recorder = router.AddComponent<Recorder>();
     container.BindSceneObject(recorder);
 
-    EXPECT_EQ(container.Resolve<Recorder>().get(), &recorder);
+    EXPECT_EQ(container.ResolveSceneObject<Recorder>().Get(), &recorder);
+    EXPECT_THROW(container.Resolve<Recorder>(), DiResolveError);
     container.InjectInto(recorder);
     EXPECT_EQ(recorder.clock->Now(), 42);
 
     Engine::Object::Destroy(&router);
     player.StepFrames(1);
-    EXPECT_THROW(container.Resolve<Recorder>(), DiResolveError);
+    EXPECT_THROW(container.ResolveSceneObject<Recorder>(), DiResolveError);
 }
 
 }  // namespace

@@ -216,6 +216,7 @@ TEST(NrbfReader, RejectsCorruptStreamsWithClearErrors) {
          "date and time out of range"},
         {"invalid character", ObjectHolder().U8(8).U8(3).Raw({0xC3, 0x41}).End(), "invalid UTF-8 character"},
         {"bytes after the end", Bytes{}.Header().U8(6).I32(1).Str("a").End().U8(0), "unexpected bytes after the end"},
+        {"class name not UTF-8", Bytes{}.Header().U8(4).I32(1).Raw({2, 0xC3, 0x28}).I32(0).End(), "a string is not valid UTF-8"},
     };
     for (const auto& c : cases) {
         try {
@@ -226,6 +227,11 @@ TEST(NrbfReader, RejectsCorruptStreamsWithClearErrors) {
                 << c.name << ": got \"" << error.what() << "\"";
         }
     }
+}
+
+TEST(NrbfReader, KeepsAStringObjectThatIsNotUtf8ForItsReaderToJudge) {
+    const NrbfGraph graph = ReadNrbf(Bytes{}.Header().U8(6).I32(1).Raw({2, 0xC3, 0x28}).End());
+    EXPECT_EQ(std::get<NrbfString>(graph.Objects.at(1)).Text, "\xC3\x28");
 }
 
 }  // namespace

@@ -126,6 +126,10 @@ TEST(NrbfWriter, RefusesGraphsItCannotWrite) {
     tooManyNulls.RootId = 1;
     tooManyNulls.Objects[1] = NrbfArray{ObjectType, std::vector<NrbfValue>(MaxNullElements + 1, NrbfNull{})};
 
+    NrbfGraph notUtf8;
+    notUtf8.RootId = 1;
+    notUtf8.Objects[1] = NrbfString{"\xC3\x28"};
+
     const std::vector<Case> cases = {
         {"missing root", noRoot, "it has no object 3"},
         {"dangling reference", holder(ObjectType, NrbfReference{5}), "it has no object 5"},
@@ -139,6 +143,8 @@ TEST(NrbfWriter, RefusesGraphsItCannotWrite) {
         {"class without metadata", noInfo, "a class object has no metadata"},
         {"values not matching members", mismatched, "mismatched member lists"},
         {"more nulls than a reader takes", tooManyNulls, "the arrays hold more than 65536 nulls"},
+        {"string not UTF-8", notUtf8, "a string is not valid UTF-8"},
+        {"name not UTF-8", holder(NrbfMemberType::OfSystemClass("\xFF"), NrbfNull{}), "a string is not valid UTF-8"},
     };
     for (const auto& c : cases) {
         try {

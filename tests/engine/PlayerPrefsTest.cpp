@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/ReadFault.h"
 #include "tests/support/HeadlessPlayer.h"
 #include "tests/support/TestDataFolder.h"
 
@@ -127,6 +129,25 @@ TEST(PlayerPrefs, DamagedFileIsKeptAsideAndNeverOverwritten) {
     }
     HeadlessPlayer player;
     EXPECT_EQ(PlayerPrefs::GetInt("FirstTimeUser"), 1);
+}
+
+TEST(PlayerPrefs, AFileThatCannotBeReadIsLeftAsItIs) {
+    const std::string stored = "{\"FirstTimeUser\": {\"int\": 1}}";
+    ASSERT_TRUE(Engine::AtomicFile::Write(PrefsFile(), stored).Succeeded());
+    for (const int error : {EACCES, EIO}) {
+        SCOPED_TRACE(error);
+        ErrorLog errors;
+        Engine::ReadFault fault(PrefsFile(), error);
+        HeadlessPlayer player;
+        EXPECT_EQ(PlayerPrefs::GetInt("FirstTimeUser", 0), 0);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_NE(errors.lines[0].find("could not be read"), std::string::npos) << errors.lines[0];
+        PlayerPrefs::SetInt("FirstTimeUser", 2);
+        PlayerPrefs::Save();
+        player.Runtime().Quit();
+    }
+    EXPECT_TRUE(KeptAside().empty());
+    EXPECT_EQ(Engine::AtomicFile::Read(PrefsFile()).Value(), stored);
 }
 
 }  // namespace

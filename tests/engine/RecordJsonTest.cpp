@@ -119,28 +119,22 @@ TEST(RecordJson, FloatsPrintInShortestFormAndReadBackExactly) {
     }
 }
 
-TEST(RecordJson, MissingWrongAndUnknownMembersKeepDefaults) {
+TEST(RecordJson, MissingAndUnknownMembersKeepDefaults) {
     const struct {
         const char* text;
         int coins;
-        bool isActive;
         std::size_t volumes;
     } cases[] = {
-        {"{}", 10, true, 0},
-        {"{\"Unknown\":5,\"Coins\":3}", 3, true, 0},
-        {"{\"Coins\":\"3\",\"IsActive\":1}", 10, true, 0},   // wrong kinds
-        {"{\"Coins\":4294967296}", 10, true, 0},             // does not fit
-        {"{\"Coins\":7.0}", 7, true, 0},                     // an integral number is an integer
-        {"{\"Coins\":7.5}", 10, true, 0},
-        {"{\"VolumeDatas\":[{},{\"Volume\":0.25}]}", 10, true, 2},
-        {"[1,2,3]", 10, true, 0},                             // JSON, but no object
-        {"null", 10, true, 0},
+        {"{}", 10, 0},
+        {"{\"Unknown\":5,\"Coins\":3}", 3, 0},
+        {"{\"Coins\":7.0}", 7, 0},  // an integral number is an integer
+        {"{\"VolumeDatas\":[{},{\"Volume\":0.25}]}", 10, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const auto read = Engine::FromJson<Profile>(c.text);
         EXPECT_EQ(read.Coins, c.coins);
-        EXPECT_EQ(read.IsActive, c.isActive);
+        EXPECT_TRUE(read.IsActive);
         EXPECT_EQ(read.Name, "hero");
         EXPECT_EQ(read.VolumeDatas.size(), c.volumes);
     }
@@ -150,13 +144,64 @@ TEST(RecordJson, MissingWrongAndUnknownMembersKeepDefaults) {
     EXPECT_EQ(volumes[1].Type, AudioType::Sound);
 }
 
-TEST(RecordJson, TextThatIsNotJsonIsRefusedAndTheRecordKept) {
-    for (const char* text : {"", "{", "not json", "{\"Coins\":1,}", "{\"Coins\":1} trailing", "\"unterminated"}) {
-        SCOPED_TRACE(text);
-        EXPECT_THROW(Engine::FromJson<Profile>(text), Engine::JsonParseError);
+TEST(RecordJson, MembersThatDoNotFitAreNamedWhileTheRestIsRead) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"{\"Coins\":\"3\",\"Name\":\"read\"}", "Coins: expected an integer from -2147483648 to 2147483647, found \"3\""},
+        {"{\"Coins\":4294967296,\"Name\":\"read\"}", "Coins: expected an integer from -2147483648 to 2147483647, found 4294967296"},
+        {"{\"Coins\":7.5,\"Name\":\"read\"}", "Coins: expected an integer from -2147483648 to 2147483647, found 7.5"},
+        {"{\"Ticks\":18446744073709551616,\"Name\":\"read\"}",
+         "Ticks: expected an integer from -9223372036854775808 to 9223372036854775807, found 1.8446744073709552e+19"},
+        {"{\"IsActive\":1,\"Name\":\"read\",\"Pair\":[1,\"x\"]}",
+         "IsActive: expected true or false, found 1; Pair[1]: expected an integer from -2147483648 to 2147483647, found \"x\""},
+        {"{\"Name\":\"read\",\"VolumeDatas\":[{\"Volume\":1e300}]}", "VolumeDatas[0].Volume: expected a finite number, found 1e+300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Profile read;
+        try {
+            Engine::FromJsonInto(read, c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const Engine::JsonShapeError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+        EXPECT_EQ(read.Coins, 10);
+        EXPECT_EQ(read.Name, "read");
+    }
+}
+
+TEST(RecordJson, TextThatIsNotARecordIsRefusedAndTheRecordKept) {
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    const struct {
+        std::string text;
+        const char* message;  // the start of it
+    } cases[] = {
+        {"", "not valid JSON"},
+        {"{", "not valid JSON"},
+        {"not json", "not valid JSON"},
+        {"{\"Coins\":1,}", "Coins: not valid JSON"},
+        {"{\"Coins\":1} trailing", "not valid JSON"},
+        {"\"unterminated", "not valid JSON"},
+        {"{\"Name\":\"\xC3\x28\"}", "Name: not valid JSON"},  // not UTF-8
+        {"{\"VolumeDatas\":[{},{\"Volume\":1e400}]}", "VolumeDatas[1].Volume: number out of range"},
+        {"{\"Coins\":" + deep + "}", "Coins[0][0][0]"},
+        {"[1,2,3]", "expected an object, found [1,2,3]"},
+        {"null", "expected an object, found null"},
+        {"\"eleven\"", "expected an object, found \"eleven\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_THROW(Engine::FromJson<Profile>(c.text), Engine::JsonReadError);
         Profile kept;
         kept.Coins = 99;
-        EXPECT_THROW(Engine::FromJsonInto(kept, text), Engine::JsonParseError);
+        try {
+            Engine::FromJsonInto(kept, c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const Engine::JsonReadError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(c.message)) << error.what();
+        }
         EXPECT_EQ(kept.Coins, 99);
     }
 }

@@ -7,6 +7,7 @@
 #include "puzzle/animations/FadeTweenCase.h"
 #include "puzzle/animations/InstantSpawnAnimation.h"
 #include "puzzle/animations/WaveSpawnAnimation.h"
+#include "puzzle/board/LevelRepresentation.h"
 #include "tests/puzzle/PuzzleWorld.h"
 
 namespace Stonewake::Testing {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,48 @@ TEST(BoardGrid, CountsOnlyTheFiguresPointsOnCompletedLines) {
     EXPECT_EQ(wide.CountPointsOnCompletedLines(MakeFigure({"#"}), {9, 7}), 1);
     wide.Mark(MakeFigure({"#"}), {9, 7}, true);
     EXPECT_TRUE(wide.IsFullLine(0, 7, true));
+}
+
+// The all-anchors-at-once search against a plain walk over every anchor and cell, on random
+// boards of packed sizes (the 8 × 8 default, a wide strip, a full 64-cell column pair) and
+// random figures.
+TEST(BoardGrid, AnchorSearchAgreesWithAPlainWalk) {
+    std::mt19937 random(20261230);
+    const std::vector<Engine::Vector2Int> sizes{{8, 8}, {16, 4}, {2, 32}, {5, 3}};
+    for (const Engine::Vector2Int size : sizes) {
+        for (int round = 0; round < 300; ++round) {
+            BoardGrid grid(size.x, size.y);
+            const int fill = static_cast<int>(random() % 100);
+            for (int y = 0; y < size.y; ++y) {
+                for (int x = 0; x < size.x; ++x) grid.SetOccupied(x, y, static_cast<int>(random() % 100) < fill);
+            }
+            const int figureWidth = 1 + static_cast<int>(random() % 5);
+            const int figureHeight = 1 + static_cast<int>(random() % 5);
+            std::vector<std::string> rows(static_cast<std::size_t>(figureHeight), std::string(static_cast<std::size_t>(figureWidth), '.'));
+            for (std::string& row : rows) {
+                for (char& cell : row) cell = random() % 2 ? '#' : '.';
+            }
+            rows.front().front() = '#';
+            const LevelFigure figure = MakeFigure(rows);
+
+            std::vector<Engine::Vector2Int> expected;
+            for (int y = 0; y + figureHeight <= size.y; ++y) {
+                for (int x = 0; x + figureWidth <= size.x; ++x) {
+                    bool free = true;
+                    for (int fy = 0; fy < figureHeight && free; ++fy) {
+                        for (int fx = 0; fx < figureWidth && free; ++fx) {
+                            free = !(figure.PointAt(fx, fy).IsActive() && grid.IsOccupied(x + fx, y + fy));
+                        }
+                    }
+                    if (free) expected.push_back({x, y});
+                }
+            }
+            std::vector<Engine::Vector2Int> found;
+            grid.ForEachAnchorThatFits(figure, [&](Engine::Vector2Int anchor) { found.push_back(anchor); });
+            ASSERT_EQ(found, expected) << size.x << " x " << size.y << ", round " << round;
+            ASSERT_EQ(grid.FitsAnywhere(figure), !expected.empty());
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/random/Random.h"
+#include "puzzle/board/LevelRepresentation.h"
+#include "puzzle/dealing/DifficultyPreset.h"
 #include "puzzle/dealing/FiguresHandler.h"
 #include "puzzle/score/Score.h"
 #include "tests/puzzle/PuzzleWorld.h"

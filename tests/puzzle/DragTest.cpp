@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/GameplayEvents.h"
 #include "shell/effects/ParticlesController.h"
 #include "shell/ui/UIController.h"
 #include "tests/scenes/GameSceneWorld.h"

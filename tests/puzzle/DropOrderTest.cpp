@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "puzzle/collectables/Collectables.h"
+#include "puzzle/game/GameplayEvents.h"
 #include "puzzle/score/Score.h"
-#include "puzzle/turn/GameplayEvents.h"
 #include "tests/puzzle/PuzzleWorld.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "puzzle/game/GameplayEvents.h"
 #include "puzzle/hud/UIGame.h"
 #include "puzzle/scene/CameraController.h"
 #include "puzzle/scene/GameController.h"
@@ -77,6 +78,21 @@ TEST(GameController, EveryLoadOfTheSceneStartsAFreshGame) {
     EXPECT_TRUE(LevelController::IsLevelLoaded());
     EXPECT_TRUE(LevelController::IsGameActive());
     EXPECT_EQ(GameSceneWorld::OccupiedCount(), 0);
+}
+
+TEST(GameController, TheEventHubKeepsItsSubscribersAcrossSceneLoads) {
+    GameSceneWorld world;
+    // A process-long service (the battle's wallet) subscribes once, when it is made.
+    const int wallet = 0;
+    int deals = 0;
+    ::Velmora::BlockGame::Velmora::GameplayEvents::OnDeckGenerated.Subscribe(Engine::SubscriberKey::Of(&wallet), [&] { ++deals; });
+    world.player.Scenes().UnloadSceneAsync(Scenes::GameSceneName);
+    world.player.StepFrames(1);
+    world.player.Scenes().LoadScene(Scenes::GameSceneName);
+    world.player.StepFrames(2);
+    GameSceneWorld::Dock().ResetFigures();
+    EXPECT_EQ(deals, 1);
+    ::Velmora::BlockGame::Velmora::GameplayEvents::OnDeckGenerated.Unsubscribe(Engine::SubscriberKey::Of(&wallet));
 }
 
 TEST(GameController, TheLayoutPresetMatchingTheScreenScoresBest) {

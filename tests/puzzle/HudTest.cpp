@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -13,6 +15,7 @@
 #include "shell/audio/AudioController.h"
 #include "shell/ui/UIController.h"
 #include "tests/scenes/GameSceneWorld.h"
+#include "tests/support/TestDataFolder.h"
 
 namespace Stonewake::Testing {
 namespace {
@@ -21,8 +24,34 @@ using namespace Velmora::BlockGame;
 
 UIGame& Page() { return *UIController::GetPage<UIGame>(); }
 
+// The shipped scene content with levels of the HUD tests' own, so that these tests do not move
+// with the game's level list: level 1 asks for 150 points, level 2 for three gems.
+std::string HudContent() {
+    namespace fs = std::filesystem;
+    const fs::path root = TestDataFolder() / "hud-content";
+    fs::create_directories(root / "levels");
+    for (const fs::directory_entry& entry : fs::directory_iterator(STONEWAKE_CONTENT_DIR)) {
+        if (entry.path().filename() != "levels") fs::create_symlink(entry.path(), root / entry.path().filename());
+    }
+    fs::copy_file(fs::path(STONEWAKE_CONTENT_DIR) / "levels" / "classic.json", root / "levels" / "classic.json");
+    std::ofstream(root / "levels" / "adventure.json") << R"({
+  "levels": [
+    {"size": [8, 8], "requirementType": "Score", "requirementScore": 150, "difficultyPreset": "gentle", "useInRandomizer": false,
+     "useRandomColorsForDockFigures": false, "dockFiguresColors": ["Red", "Blue", "Yellow"]},
+    {"size": [8, 8], "requirementType": "Collectables", "requirementCollectables": [{"collectableName": "gem", "amount": 3}],
+     "difficultyPreset": "gentle", "useInRandomizer": true, "collectableBlocksPercent": 0.3, "collectableSpawnChance": 0.7}
+  ]
+})";
+    return root.string();
+}
+
+// The "Game" scene over the HUD's content.
+struct HudWorld : GameSceneWorld {
+    explicit HudWorld(ActiveSession session = {}) : GameSceneWorld(session, 7, HudContent()) {}
+};
+
 // How many sources are sounding the clip now.
-int Playing(GameSceneWorld& world, const AudioClips::Clip& clip) {
+int Playing(HudWorld& world, const AudioClips::Clip& clip) {
     int playing = 0;
     for (const Engine::AudioSource* source : world.player.Scenes().FindObjectsOfType<Engine::AudioSource>()) {
         if (source->IsPlaying() && source->Clip() == clip) ++playing;
@@ -32,7 +61,7 @@ int Playing(GameSceneWorld& world, const AudioClips::Clip& clip) {
 
 TEST(Hud, AScoreLevelShowsItsGoalThenFliesTheTargetToTheBar) {
     // Level 1: 150 points.
-    GameSceneWorld world({GameMode::Adventure, 0});
+    HudWorld world({GameMode::Adventure, 0});
     UITargetRequirementsPopup& popup = *Page().TargetRequirementsPopup();
     ASSERT_TRUE(popup.IsOpened());
     EXPECT_EQ(popup.titleText->GetText(), UITargetRequirementsPopup::SCORE_TITLE);
@@ -52,7 +81,7 @@ TEST(Hud, AScoreLevelShowsItsGoalThenFliesTheTargetToTheBar) {
 }
 
 TEST(Hud, TheScoreBarFillsToTheTargetAndItsSoundPlaysOnce) {
-    GameSceneWorld world({GameMode::Adventure, 0});
+    HudWorld world({GameMode::Adventure, 0});
     world.player.StepSeconds(2.0);
     UITargetScoreText& bar = *Page().TargetScorePanel()->TargetScoreText();
     const float track = bar.scrollBackgroundRectTransform->Size().x;
@@ -77,7 +106,7 @@ TEST(Hud, TheScoreBarFillsToTheTargetAndItsSoundPlaysOnce) {
 }
 
 TEST(Hud, ReachingTheTargetScoreWinsTheLevel) {
-    GameSceneWorld world({GameMode::Adventure, 0});
+    HudWorld world({GameMode::Adventure, 0});
     world.player.StepSeconds(3.0);
     Score::Add(149);
     EXPECT_TRUE(LevelController::IsGameActive());
@@ -87,7 +116,7 @@ TEST(Hud, ReachingTheTargetScoreWinsTheLevel) {
 }
 
 TEST(Hud, TheLiveScoreNeverCountsDownAndTheBestFollowsANewRecord) {
-    GameSceneWorld world;
+    HudWorld world;
     world.SkipStartAnimation();
     const UIScoreText* score = world.player.Scenes().FindObjectOfType<UIScoreText>();
     const UIHighscoreText* best = world.player.Scenes().FindObjectOfType<UIHighscoreText>();
@@ -104,8 +133,8 @@ TEST(Hud, TheLiveScoreNeverCountsDownAndTheBestFollowsANewRecord) {
 }
 
 TEST(Hud, ACollectablesLevelCountsItsCellsDownToACheckMark) {
-    // Level 3: three gems.
-    GameSceneWorld world({GameMode::Adventure, 2});
+    // Level 2: three gems.
+    HudWorld world({GameMode::Adventure, 1});
     UICollectablesRequirementsPanel& panel = *Page().TargetCollectablesPanel();
     EXPECT_EQ(LevelController::WinCondition(), &panel);
     ASSERT_EQ(panel.Elements().size(), 1u);
@@ -125,7 +154,7 @@ TEST(Hud, ACollectablesLevelCountsItsCellsDownToACheckMark) {
 }
 
 TEST(Hud, AClearedCollectableFliesToItsCellAndTheLastOneWinsAtOnce) {
-    GameSceneWorld world({GameMode::Adventure, 2});
+    HudWorld world({GameMode::Adventure, 1});
     world.player.StepSeconds(3.0);
     UICollectablesRequirementsPanel& panel = *Page().TargetCollectablesPanel();
     UICollectableRequirementElement& cell = *panel.Elements()[0];
@@ -147,7 +176,7 @@ TEST(Hud, AClearedCollectableFliesToItsCellAndTheLastOneWinsAtOnce) {
 }
 
 TEST(Hud, TheRevivePopupCountsDownInWholeSecondsAndClosesWithFalse) {
-    GameSceneWorld world;
+    HudWorld world;
     world.SkipStartAnimation();
     RevivePopup& popup = *Page().RevivePopup();
     EXPECT_FALSE(popup.IsOpened());
@@ -173,7 +202,7 @@ TEST(Hud, TheRevivePopupCountsDownInWholeSecondsAndClosesWithFalse) {
 }
 
 TEST(Hud, TheNoSpaceLabelFadesInAndHidesAtOnce) {
-    GameSceneWorld world;
+    HudWorld world;
     world.SkipStartAnimation();
     Engine::CanvasGroup& label = *Page().noSpaceCanvasGroup;
     EXPECT_FALSE(label.GetObject().ActiveSelf());

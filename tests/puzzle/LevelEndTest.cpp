@@ -3,10 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "puzzle/board/ActiveSession.h"
+#include "puzzle/board/LevelRepresentation.h"
 #include "puzzle/board/LevelSave.h"
 #include "puzzle/collectables/Collectables.h"
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/game/ActiveSession.h"
+#include "puzzle/game/GameplayEvents.h"
 #include "shell/save/SaveController.h"
 #include "tests/puzzle/PuzzleWorld.h"
 

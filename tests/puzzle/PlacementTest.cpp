@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/turn/GameplayEvents.h"
+#include "puzzle/board/LevelRepresentation.h"
+#include "puzzle/game/GameplayEvents.h"
 #include "tests/puzzle/PuzzleWorld.h"
 
 namespace {

@@ -7,10 +7,14 @@
 #include "engine/random/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "puzzle/board/ActiveSession.h"
 #include "puzzle/board/LevelAreaBehavior.h"
+#include "puzzle/board/LevelElementBehavior.h"
+#include "puzzle/board/LevelRepresentation.h"
 #include "puzzle/collectables/CollectableSpecialBlockBehavior.h"
 #include "puzzle/collectables/Collectables.h"
+#include "puzzle/drag/FigureRelease.h"
+#include "puzzle/drag/PreviewParticleBehavior.h"
+#include "puzzle/game/ActiveSession.h"
 #include "puzzle/score/Score.h"
 #include "shell/audio/AudioController.h"
 #include "shell/save/SaveController.h"
@@ -98,12 +102,9 @@ void FakeFloatingFigure::Unselect(bool placed) {
 
 bool FakeFloatingFigure::Drop(Engine::Vector2Int anchor) {
     if (!selected) return false;
-    LevelController::OnElementDrop();
+    // The game's own release, so a drop here runs in the game's order.
     const std::shared_ptr<LevelFigure> held = figure;
-    const bool placed = LevelController::PlaceElement(LevelController::GetElementSprite(color), color, *held, anchor);
-    Unselect(placed);
-    if (placed) LevelController::OnElementPlaced(*held);
-    return placed;
+    return FigureRelease::Run(held, LevelController::GetElementSprite(color), color, anchor, [this](bool placed) { Unselect(placed); });
 }
 
 AudioClips MakeTestClips() {

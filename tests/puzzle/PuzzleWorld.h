@@ -6,16 +6,16 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector2Int.h"
-#include "puzzle/board/ElementSpriteType.h"
-#include "puzzle/collectables/CollectableData.h"
 #include "puzzle/dock/LevelDockBehavior.h"
 #include "puzzle/drag/IFloatingFigure.h"
 #include "puzzle/figures/LevelFigure.h"
+#include "puzzle/game/ElementSpriteType.h"
+#include "puzzle/game/IWinCondition.h"
+#include "puzzle/levels/CollectableData.h"
 #include "puzzle/levels/LevelDatabase.h"
 #include "puzzle/score/ComboManager.h"
 #include "puzzle/score/ScoreData.h"
 #include "puzzle/skins/LevelSkinDatabase.h"
-#include "puzzle/turn/IWinCondition.h"
 #include "puzzle/turn/LevelController.h"
 #include "shell/audio/AudioClips.h"
 #include "shell/skins/SkinController.h"
@@ -29,8 +29,8 @@ using namespace Velmora::BlockGame;
 LevelFigure MakeFigure(const std::vector<std::string>& rowsTopFirst, int minimumScore = 0, int minimumLevel = 0, int defaultWeight = 1);
 std::shared_ptr<LevelFigure> SharedFigure(const std::vector<std::string>& rowsTopFirst);
 
-// Stands in for the drag component: picks through the slots and drops the way the real one
-// releases a figure (drop, place, slot callback, placed check and score).
+// Stands in for the drag component: picks through the slots and drops through the game's own
+// release (drop, place, slot callback, placed check and score).
 struct FakeFloatingFigure : Engine::Component, IFloatingFigure {
     int inits = 0;
     int disables = 0;
@@ -44,6 +44,7 @@ struct FakeFloatingFigure : Engine::Component, IFloatingFigure {
     void Init() override { ++inits; }
     void Disable() override;
     void SetSize(Engine::Vector2 value) override { size = value; }
+    void SetBoard(const LevelRepresentation* /*board*/) override {}
     bool IsSelected() const override { return selected; }
     bool TrySelect(std::shared_ptr<LevelFigure> picked, ElementSpriteType pickedColor, PlacementCallback placed) override;
     void Unselect(bool placed);

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "puzzle/board/LevelRepresentation.h"
 #include "puzzle/drag/BoardPreview.h"
+#include "puzzle/drag/PreviewParticleBehavior.h"
 #include "puzzle/skins/SpriteData.h"
 #include "tests/scenes/GameSceneWorld.h"
 

@@ -13,11 +13,11 @@
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/screen/Screen.h"
-#include "puzzle/board/ActiveSession.h"
 #include "puzzle/board/LevelRepresentation.h"
 #include "puzzle/dock/LevelDockBehavior.h"
 #include "puzzle/drag/FloatingFigureBehavior.h"
 #include "puzzle/figures/LevelFigure.h"
+#include "puzzle/game/ActiveSession.h"
 #include "puzzle/turn/LevelController.h"
 #include "scenes/boot/BootScene.h"
 #include "scenes/game/GameScene.h"
@@ -25,13 +25,14 @@
 
 namespace Stonewake::Testing {
 
-// The real "Game" scene over the real content, booted the way the player boots it (the start-up
-// modules of the boot scene, then the scene itself), with a fixed seed, plus the pointer moves a
-// test needs to drag figures from the dock onto the board.
+// The real "Game" scene over the real content (or a test's own content folder), booted the way
+// the player boots it (the start-up modules of the boot scene, then the scene itself), with a
+// fixed seed, plus the pointer moves a test needs to drag figures from the dock onto the board.
 class GameSceneWorld {
 public:
-    explicit GameSceneWorld(Velmora::BlockGame::ActiveSession session = {}, std::uint32_t seed = 7) {
-        setenv(Engine::ContentLoader::RootVariable, STONEWAKE_CONTENT_DIR, 1);
+    explicit GameSceneWorld(Velmora::BlockGame::ActiveSession session = {}, std::uint32_t seed = 7,
+                            const std::string& contentRoot = STONEWAKE_CONTENT_DIR) {
+        setenv(Engine::ContentLoader::RootVariable, contentRoot.c_str(), 1);
         Velmora::BlockGame::ActiveSession::SetSession(session);
         player.AddScene(Scenes::BootSceneName, Scenes::BuildBootScene);
         player.AddScene(Scenes::GameSceneName, Scenes::BuildGameScene);

@@ -2,7 +2,7 @@
 
 #include "engine/render/SpriteUtils.h"
 #include "engine/render/Texture.h"
-#include "puzzle/collectables/CollectableData.h"
+#include "puzzle/levels/CollectableData.h"
 
 namespace {
 

@@ -244,3 +244,65 @@ TEST(GlobalSaveStream, RefusesAListItemThatNamesNoContainer) {
 }
 
 }  // namespace
+
+namespace {
+
+NrbfArray& ArrayOf(NrbfGraph& graph, std::size_t member) {
+    return std::get<NrbfArray>(graph.Objects.at(std::get<NrbfReference>(RootOf(graph).Values[member]).Id));
+}
+NrbfClass& ListOf(NrbfGraph& graph) {
+    return std::get<NrbfClass>(graph.Objects.at(std::get<NrbfReference>(RootOf(graph).Values[1]).Id));
+}
+
+TEST(GlobalSaveStream, AContainerReferredToManyTimesIsOneEntry) {
+    // The array and the list name the first container a thousand times each.
+    const auto bytes = Rewritten([](NrbfGraph& g) {
+        ArrayOf(g, 0).Elements.assign(1000, NrbfReference{5});
+        NrbfClass& list = ListOf(g);
+        std::get<NrbfArray>(g.Objects.at(std::get<NrbfReference>(list.Values[0]).Id)).Elements.assign(1000, NrbfReference{5});
+        list.Values[1] = NrbfPrimitive{std::int32_t{1000}};
+    });
+    const GlobalSaveSnapshot save = DecodeGlobalSave(bytes);
+    EXPECT_EQ(save.SaveObjects, (std::vector<SavedEntrySnapshot>{{1527888204, AudioJson, true}}));
+    EXPECT_TRUE(save.ListOnlyObjects.empty());
+    EXPECT_EQ(save.ListItems, std::vector<std::size_t>(1000, 0));
+    // Written again, the entry's text is there once.
+    const auto written = EncodeGlobalSave(save);
+    const std::string text(written.begin(), written.end());
+    EXPECT_EQ(text.find(AudioJson), text.rfind(AudioJson));
+}
+
+TEST(GlobalSaveStream, RefusesEntriesSharingOneTextBeyondTheSizeBound) {
+    // A thousand distinct containers share one 10 KB text: 10 MB decoded from a file of some 30 KB.
+    const auto bytes = Rewritten([](NrbfGraph& g) {
+        std::get<NrbfString>(g.Objects.at(8)).Text = "{\"pad\":\"" + std::string(10'000, 'x') + "\"}";
+        const auto info = std::get<NrbfClass>(g.Objects.at(5)).Info;
+        NrbfArray& array = ArrayOf(g, 0);
+        array.Elements.clear();
+        for (std::int32_t i = 0; i < 1000; ++i) {
+            g.Objects.emplace(100 + i, NrbfClass{info, {NrbfPrimitive{i}, NrbfReference{8}, NrbfPrimitive{true}}});
+            array.Elements.emplace_back(NrbfReference{100 + i});
+        }
+    });
+    ASSERT_LT(bytes.size(), 40'000u);
+    try {
+        (void)DecodeGlobalSave(bytes);
+        ADD_FAILURE() << "decoded";
+    } catch (const NrbfError& error) {
+        EXPECT_NE(std::string(error.what()).find("its entries would take more than 4 times the file's"), std::string::npos)
+            << error.what();
+    }
+    // Entries with texts of their own decode, however large.
+    EXPECT_NO_THROW((void)DecodeGlobalSave(Rewritten([](NrbfGraph& g) {
+        const auto info = std::get<NrbfClass>(g.Objects.at(5)).Info;
+        NrbfArray& array = ArrayOf(g, 0);
+        array.Elements.clear();
+        for (std::int32_t i = 0; i < 100; ++i) {
+            g.Objects.emplace(5000 + i, NrbfString{"{\"pad\":\"" + std::string(10'000, 'x') + "\"}"});
+            g.Objects.emplace(100 + i, NrbfClass{info, {NrbfPrimitive{i}, NrbfReference{5000 + i}, NrbfPrimitive{true}}});
+            array.Elements.emplace_back(NrbfReference{100 + i});
+        }
+    })));
+}
+
+}  // namespace

@@ -208,12 +208,43 @@ TEST(SaveController, AFailedWriteIsReportedAndWrittenAgainAtTheNextSaveMoment) {
 }
 
 TEST(SaveController, QuitFinishesTheRequestedWrite) {
+    LogLines log;
     Session run;
     SaveController::GetSaveObject<CounterRecord>("level")->live = 9;
     SaveController::MarkAsSaveIsRequired();
     run.player.Runtime().Quit();
-    // Quit returned only after the write landed.
+    // Quit returned only after the write landed, and said so like any save.
     EXPECT_EQ(CounterValue(ReadSaveFile(), "level"), 9);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Game is saved!"), 1);
+    EXPECT_EQ(run.player.Runtime().GetApplicationState().exitCode, 0);
+}
+
+TEST(SaveController, QuitAfterAFailedWriteEndsWithAFailingExitCode) {
+    LogLines log;
+    Session run(0.0f, std::make_shared<RecordingWrapper>(false, 1));
+    SaveController::GetSaveObject<CounterRecord>("level")->live = 4;
+    SaveAndWait();
+    run.player.Runtime().Quit();
+    EXPECT_EQ(run.player.Runtime().GetApplicationState().exitCode, SaveController::SaveFailedExitCode);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "The last save failed"), 1);
+}
+
+TEST(SaveController, AWriteThatDoesNotLandWithinTheQuitWaitIsReportedOnce) {
+    LogLines log;
+    auto wrapper = std::make_shared<RecordingWrapper>(true);
+    {
+        Session run(0.0f, wrapper);
+        SaveController::SetQuitWait(std::chrono::milliseconds(20));
+        SaveController::GetSaveObject<CounterRecord>("level")->live = 5;
+        SaveController::MarkAsSaveIsRequired();
+        // The disk stalls: the write waits at the gate past the quit wait.
+        run.player.Runtime().Quit();
+        EXPECT_EQ(run.player.Runtime().GetApplicationState().exitCode, SaveController::SaveFailedExitCode);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, "did not finish within 20 ms"), 1);
+        wrapper->OpenGate();
+    }
+    // Shutdown did not wait a second time nor report the same write again.
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "left to finish"), 0);
 }
 
 TEST(SaveController, AutoSaveWritesARequestedSaveEveryDelayOfGameTime) {

@@ -2,11 +2,15 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/storage/ReadFault.h"
+#include "engine/util/Utf8.h"
+#include "shell/save/DefaultSaveWrapper.h"
 #include "shell/save/SaveController.h"
 #include "tests/shell/SaveTestSupport.h"
 #include "tests/support/HeadlessPlayer.h"
@@ -26,6 +30,22 @@ std::vector<std::filesystem::path> FilesStartingWith(const std::string& prefix) 
         if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
     }
     return found;
+}
+
+// A save file as another writer might make it, whose entry texts need not be UTF-8: our own
+// encoder refuses such texts, so it writes stand-ins of the same length that are patched after.
+std::string EncodeAnyTexts(GlobalSaveSnapshot save) {
+    std::vector<std::pair<std::string, std::string>> patches;
+    for (auto& entry : save.SaveObjects) {
+        if (!entry.Json || Engine::Utf8::IsValid(*entry.Json)) continue;
+        std::string standIn = *entry.Json;
+        for (char& c : standIn) c = static_cast<unsigned char>(c) >= 0x80 ? '?' : c;
+        patches.emplace_back(standIn, *entry.Json);
+        entry.Json = standIn;
+    }
+    std::string bytes = Encode(save);
+    for (const auto& [standIn, text] : patches) bytes.replace(bytes.find(standIn), standIn.size(), text);
+    return bytes;
 }
 
 std::string ValidFile() { return Encode(StoreOf({{StringKey("level"), std::string(R"({"Value":8,"Text":"kept"})"), true}})); }
@@ -127,6 +147,122 @@ TEST(SaveFileRecovery, AWriteFailingPartWayLeavesThePreviousFileAndIsRetried) {
     SaveController::Save(false);
     ASSERT_TRUE(SaveController::WaitForPendingWrites(Generous));
     EXPECT_NE(EntryText(ReadSaveFile(), StringKey("level"))->find(std::string(64 * 1024, 'x')), std::string::npos);
+}
+
+TEST(SaveFileRecovery, AnEntryThatIsNotItsRecordsJsonIsLoggedAndReplacedWhileTheOthersLoad) {
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    const struct {
+        const char* name;
+        std::string text;
+        std::string logged;  // what the log line must show of the old text
+    } cases[] = {
+        {"not JSON", R"({"Value": 4, oops)", R"({"Value": 4, oops)"},
+        {"empty", "", "Its text was: "},
+        {"invalid UTF-8", "{\"Text\":\"\xC3\x28\"}", R"({"Text":"\xC3(")"},
+        {"number out of range", R"({"Value":1e400})", R"({"Value":1e400})"},
+        {"an array", "[1,2,3]", "[1,2,3]"},
+        {"null", "null", "Its text was: null"},
+        {"a string", R"("eleven")", R"("eleven")"},
+        {"beyond 64 bits", R"({"Value":18446744073709551616})", "18446744073709551616"},
+        {"deep array", R"({"Value":)" + deep + "}", deep},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(SavePath(), EncodeAnyTexts(StoreOf({{StringKey("score"), c.text, true},
+                                                       {StringKey("level"), std::string(R"({"Value":8,"Text":"kept"})"), true},
+                                                       {StringKey("haptic"), c.text, true}})));
+        LogLines log;
+        {
+            HeadlessPlayer player;
+            player.Boot();
+            SaveController::Init(0.0f);
+            const CounterRecord* score = SaveController::GetSaveObject<CounterRecord>("score");
+            ASSERT_NE(score, nullptr);
+            EXPECT_EQ(score->Value, 7);
+            EXPECT_EQ(score->Text, "fresh");
+            EXPECT_EQ(SaveController::GetSaveObject<CounterRecord>("level")->Text, "kept");
+            EXPECT_GE(log.Count(Engine::LogLevel::Error, c.logged), 1);
+            EXPECT_GE(log.Count(Engine::LogLevel::Error, "Entry " + std::to_string(StringKey("score"))), 1);
+            player.StepFrames(2);
+            SaveController::Save(true);
+            ASSERT_TRUE(SaveController::WaitForPendingWrites(Generous));
+        }
+        const GlobalSaveSnapshot saved = ReadSaveFile();
+        EXPECT_EQ(EntryText(saved, StringKey("score")), R"({"Value":7,"Text":"fresh"})");
+        EXPECT_EQ(EntryText(saved, StringKey("level")), R"({"Value":7,"Text":"kept"})");  // Flush copies live in
+        // An entry nobody fetched keeps its text, unless that text is not UTF-8 and so could
+        // never be written.
+        const std::string haptic = *EntryText(saved, StringKey("haptic"));
+        EXPECT_EQ(haptic, Engine::Utf8::IsValid(c.text) ? c.text : "null");
+    }
+}
+
+TEST(SaveFileRecovery, AFileThatCannotBeReadIsLeftInPlaceAndNeverWrittenOver) {
+    const std::string valid = ValidFile();
+    for (const int error : {EACCES, EIO}) {
+        SCOPED_TRACE(error);
+        WriteBytes(SavePath(), valid);
+        LogLines log;
+        {
+            Engine::ReadFault fault(SavePath(), error);
+            HeadlessPlayer player;
+            player.Boot();
+            SaveController::Init(0.0f);
+            EXPECT_EQ(SaveController::GetSaveObject<CounterRecord>("level")->Text, "fresh");
+            SaveController::Save(true);
+            ASSERT_TRUE(SaveController::WaitForPendingWrites(Generous));
+            player.StepFrames(1);  // the failed write asks for the next save moment: quit
+            player.Runtime().Quit();
+            EXPECT_EQ(player.Runtime().GetApplicationState().exitCode, SaveController::SaveFailedExitCode);
+        }
+        EXPECT_EQ(ReadBytes(SavePath()), valid);
+        EXPECT_TRUE(FilesStartingWith("save.corrupt-").empty());
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, "could not be read (could not " + std::string(error == EIO ? "read" : "open")), 1);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, "this run does not write over it"), 2) << "the save and the one at quit";
+    }
+    // Once it reads again, the next run has the progress back.
+    HeadlessPlayer player;
+    player.Boot();
+    SaveController::Init(0.0f);
+    EXPECT_EQ(SaveController::GetSaveObject<CounterRecord>("level")->Text, "kept");
+}
+
+TEST(SaveFileRecovery, ADataFolderThatIsAFileIsCalledSo) {
+    const auto notAFolder = TestDataFolder() / "data";
+    WriteBytes(notAFolder, "a file where the data folder belongs");
+    LogLines log;
+    HeadlessPlayer player;
+    player.Boot();
+    SaveController::SetActiveWrapper(std::make_shared<DefaultSaveWrapper>(notAFolder));
+    SaveController::Init(0.0f);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "is a file, not a folder"), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "could not be read"), 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "could not be removed"), 0);
+    EXPECT_EQ(ReadBytes(notAFolder), "a file where the data folder belongs");
+}
+
+TEST(SaveFileRecovery, StaleTemporaryFilesOfKilledWritesAreRemovedAtStart) {
+    const auto folder = TestDataFolder();
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::vector<std::string> stale = {"save.tmp-a1B2c3", "save.tmp-ZZZZZZ"};
+    // Not the store's own pattern, or written since this process started.
+    const std::vector<std::string> kept = {"save.tmp-abc", "save.tmp-abc1234", "other.tmp-a1B2c3", "save.tmp-a1B2c-",
+                                           "save.corrupt-20260101T000000Z", "log.txt", "save.tmp-fresh1"};
+    for (const auto& name : stale) WriteBytes(folder / name, "partial");
+    for (const auto& name : kept) WriteBytes(folder / name, "other");
+    for (const auto& name : stale) std::filesystem::last_write_time(folder / name, longAgo);
+    for (const auto& name : kept) {
+        if (name != "save.tmp-fresh1") std::filesystem::last_write_time(folder / name, longAgo);
+    }
+    std::filesystem::create_directory(folder / "save.tmp-dir123");
+    std::filesystem::last_write_time(folder / "save.tmp-dir123", longAgo);
+
+    HeadlessPlayer player;
+    player.Boot();
+    SaveController::Init(0.0f);
+    for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(ReadBytes(folder / name), "other") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "save.tmp-dir123"));
 }
 
 }  // namespace

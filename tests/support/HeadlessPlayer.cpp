@@ -7,6 +7,7 @@ namespace Stonewake::Testing {
 HeadlessPlayer::HeadlessPlayer(Engine::RuntimePlatform platform) : clock(std::make_shared<Engine::ManualClock>()) {
     Engine::RuntimeOptions options;
     options.persistentDataPath = TestDataFolder();
+    options.contentPath = STONEWAKE_CONTENT_DIR;
     options.platform = platform;
     options.clock = clock;
     runtime = std::make_unique<Engine::Runtime>(options);

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "engine/serialization/nrbf/NrbfError.h"
+#include "engine/util/Utf8.h"
 
 namespace Engine::Nrbf {
 
@@ -48,9 +49,18 @@ public:
     float ReadSingle() { return std::bit_cast<float>(ReadInt<std::uint32_t>()); }
     double ReadDouble() { return std::bit_cast<double>(ReadInt<std::uint64_t>()); }
 
-    // A UTF-8 string prefixed by its byte length in 7-bit groups (low group first, high bit
-    // set on every byte but the last, at most 5 bytes, at most 2^31 - 1).
+    // A UTF-8 string prefixed by its byte length (see ReadLengthPrefixedBytes); fails when the
+    // bytes are not well-formed UTF-8.
     std::string ReadLengthPrefixedString() {
+        const std::size_t start = position;
+        std::string text = ReadLengthPrefixedBytes();
+        if (!Utf8::IsValid(text)) FailAt(start, "a string is not valid UTF-8");
+        return text;
+    }
+
+    // The bytes of a string prefixed by their length in 7-bit groups (low group first, high bit
+    // set on every byte but the last, at most 5 bytes, at most 2^31 - 1), unchecked.
+    std::string ReadLengthPrefixedBytes() {
         const std::size_t start = position;
         std::uint32_t length = 0;
         for (int i = 0;; ++i) {

@@ -61,8 +61,10 @@ struct NrbfArray {
     std::vector<NrbfValue> Elements;
 };
 
+// A string object. The format holds UTF-8; the reader keeps the bytes as the stream has them
+// (its names it checks), and the writer refuses a text that is not UTF-8.
 struct NrbfString {
-    std::string Text;  // UTF-8
+    std::string Text;
 };
 
 using NrbfObject = std::variant<NrbfClass, NrbfArray, NrbfString>;

@@ -206,7 +206,8 @@ private:
             case RecordType::ClassWithMembersAndTypes: return ReadClass(static_cast<RecordType>(type), depth);
             case RecordType::BinaryObjectString: {
                 const std::int32_t id = ReadNewObjectId();
-                graph.Objects[id] = NrbfString{cursor.ReadLengthPrefixedString()};
+                // Kept as stored: whoever reads the graph decides what a text that is not UTF-8 costs.
+                graph.Objects[id] = NrbfString{cursor.ReadLengthPrefixedBytes()};
                 return id;
             }
             case RecordType::BinaryArray:

@@ -11,6 +11,7 @@
 #include "engine/serialization/nrbf/NrbfError.h"
 #include "engine/serialization/nrbf/NrbfReader.h"
 #include "engine/serialization/nrbf/NrbfRecordType.h"
+#include "engine/util/Utf8.h"
 
 namespace Engine::Nrbf {
 namespace {
@@ -64,6 +65,7 @@ private:
 
     // UTF-8 bytes prefixed by their count in 7-bit groups, low group first.
     void String(std::string_view text) {
+        if (!Utf8::IsValid(text)) throw NrbfError("cannot write the graph: a string is not valid UTF-8");
         std::uint32_t length = CheckedCount(text.size());
         for (; length >= 0x80; length >>= 7) out.push_back(static_cast<std::uint8_t>(length | 0x80));
         out.push_back(static_cast<std::uint8_t>(length));

@@ -15,7 +15,8 @@ namespace Engine::Nrbf {
 // sequence, so the output depends only on the graph's shape. Arrays are written as
 // single-dimension BinaryArray records with runs of nulls folded. Throws NrbfError for a graph
 // that cannot be written: a dangling reference, a value that does not match its declared
-// primitive type, a class without metadata, or a date and time out of range.
+// primitive type, a class without metadata, a string that is not UTF-8, or a date and time
+// out of range.
 [[nodiscard]] std::vector<std::uint8_t> WriteNrbf(const NrbfGraph& graph);
 
 }  // namespace Engine::Nrbf

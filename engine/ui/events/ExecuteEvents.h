@@ -1,11 +1,11 @@
 #pragma once
 
-#include <exception>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/log/Log.h"
+#include "engine/log/RunGuarded.h"
 
 namespace Engine {
 
@@ -25,11 +25,9 @@ public:
         }
         for (const Ref<Component>& component : handlers) {
             if (!component || !component->IsActiveAndEnabled()) continue;
-            try {
-                call(*dynamic_cast<Handler*>(component.Get()));
-            } catch (const std::exception& error) {
-                Log::Error("[UI] An event handler on \"{}\" threw: {}", component->GetObject().Name(), error.what());
-            }
+            Guarded([&] { call(*dynamic_cast<Handler*>(component.Get())); }, [&](std::string_view what) {
+                Log::Error("[UI] An event handler on \"{}\" threw: {}", component->GetObject().Name(), what);
+            });
         }
         return !handlers.empty();
     }

@@ -92,10 +92,13 @@ TEST_F(RateTest, AnEmptyIdentifierAsksForTheDefaultPrompt) {
     rate.ShowPopupOnConditions("");
     rate.ShowPopupOnConditions("level_won");
     EXPECT_TRUE(rate.IsShowingPopup());
-    EXPECT_EQ(fake.CountCalls("vl_rate_showRatePopup"), 3u) << "the prefix also counts the call with an identifier";
-    EXPECT_EQ(fake.CountCalls("vl_rate_showRatePopupWithId"), 1u);
-    EXPECT_EQ(fake.CountCalls("vl_rate_showRatePopupWithId level_won"), 1u);
-    EXPECT_EQ(fake.CountCalls("vl_rate_canShowRatePopup"), 3u);
+    std::vector<std::string> calls = fake.Calls();
+    calls.erase(calls.begin(), calls.begin() + 2);  // the start
+    const std::vector<std::string> expected = {
+        "vl_rate_canShowRatePopup", "vl_rate_showRatePopup", "vl_rate_canShowRatePopup", "vl_rate_showRatePopup",
+        "vl_rate_canShowRatePopup", "vl_rate_showRatePopupWithId level_won",
+    };
+    EXPECT_EQ(calls, expected);
 }
 
 TEST_F(RateTest, AGameWithItsOwnPromptGetsEachAnswerForOneUse) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "puzzle/levels/PreloadLevelData.h"
+#include "puzzle/board/PreloadLevelData.h"
 
 namespace Velmora::BlockGame {
 
@@ -11,8 +11,8 @@ namespace Velmora::BlockGame {
 // means a plain block).
 class AdventurePreloadLevelData : public PreloadLevelData {
 public:
-    AdventurePreloadLevelData(Engine::Vector2Int position, bool useRandomSprite, ElementSpriteType spriteType, std::string collectableName_ = {})
-        : PreloadLevelData(position, useRandomSprite, spriteType), collectableName(std::move(collectableName_)) {}
+    AdventurePreloadLevelData(Engine::Vector2Int position_, bool useRandomSprite_, ElementSpriteType spriteType_, std::string collectableName_ = {})
+        : PreloadLevelData(position_, useRandomSprite_, spriteType_), collectableName(std::move(collectableName_)) {}
 
     bool HasCollectable() const { return !collectableName.empty(); }
     const std::string& CollectableName() const { return collectableName; }

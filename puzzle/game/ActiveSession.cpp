@@ -1,4 +1,4 @@
-#include "puzzle/board/ActiveSession.h"
+#include "puzzle/game/ActiveSession.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "puzzle/board/ElementSpriteType.h"
+#include "puzzle/game/ElementSpriteType.h"
 
 namespace Velmora::BlockGame {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/board/GameMode.h"
+#include "puzzle/game/GameMode.h"
 
 namespace Velmora::BlockGame {
 

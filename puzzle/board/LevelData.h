@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "engine/math/Vector2Int.h"
-#include "puzzle/board/ElementSpriteType.h"
-#include "puzzle/dealing/DifficultyPreset.h"
+#include "puzzle/game/ElementSpriteType.h"
 
 namespace Velmora::BlockGame {
+
+class DifficultyPreset;
 
 // The authored values every level has.
 struct LevelSettings {

@@ -1,4 +1,4 @@
-#include "puzzle/board/ElementSpriteType.h"
+#include "puzzle/game/ElementSpriteType.h"
 
 namespace Velmora::BlockGame {
 

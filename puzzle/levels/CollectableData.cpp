@@ -1,4 +1,4 @@
-#include "puzzle/collectables/CollectableData.h"
+#include "puzzle/levels/CollectableData.h"
 
 #include "engine/render/SpriteUtils.h"
 #include "engine/render/Texture.h"

@@ -5,8 +5,8 @@
 
 #include "engine/events/Event.h"
 #include "engine/math/Vector3.h"
-#include "puzzle/turn/ElementColorCounts.h"
-#include "puzzle/turn/IWinCondition.h"
+#include "puzzle/game/ElementColorCounts.h"
+#include "puzzle/game/IWinCondition.h"
 
 // The hub sits in a nested namespace named Velmora; inside Velmora::BlockGame, name the
 // foundation's types as ::Velmora::... (or unqualified) wherever this header is seen.

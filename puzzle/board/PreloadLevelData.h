@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2Int.h"
-#include "puzzle/board/ElementSpriteType.h"
+#include "puzzle/game/ElementSpriteType.h"
 
 namespace Velmora::BlockGame {
 
