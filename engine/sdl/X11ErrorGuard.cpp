@@ -18,7 +18,7 @@ namespace {
 std::atomic<bool> windowLost{false};
 std::atomic<bool> reported{false};
 #ifdef STONEWAKE_HAVE_X11
-Display* display = nullptr;
+Display* guardedDisplay = nullptr;
 #endif
 
 #ifdef STONEWAKE_HAVE_X11
@@ -41,7 +41,7 @@ void X11ErrorGuard::Install(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
-    display = info.info.x11.display;
+    guardedDisplay = info.info.x11.display;
     XSetErrorHandler(&OnXError);
 #else
     (void)window;
@@ -50,10 +50,10 @@ void X11ErrorGuard::Install(SDL_Window* window) {
 
 void X11ErrorGuard::Drain() {
 #ifdef STONEWAKE_HAVE_X11
-    if (display == nullptr) return;
+    if (guardedDisplay == nullptr) return;
     XSetErrorHandler(&OnXError);
-    XSync(display, False);
-    display = nullptr;
+    XSync(guardedDisplay, False);
+    guardedDisplay = nullptr;
 #endif
 }
 

@@ -20,7 +20,6 @@ public:
             if (level == Engine::LogLevel::Warning) lines.push_back(line);
         });
     }
-    ~WarningLines() { Engine::Log::RemoveListener(id); }
     std::vector<std::string> Lines() const {
         std::lock_guard lock(mutex);
         return lines;
@@ -29,7 +28,7 @@ public:
 private:
     mutable std::mutex mutex;
     std::vector<std::string> lines;
-    int id;
+    Engine::CallbackHandle id;
 };
 
 TEST(DifficultyContent, WarnsAboutEveryTierThatTheLowestTargetKeepsFromDeciding) {
