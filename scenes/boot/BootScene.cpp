@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/core/Object.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/ui/events/EventSystem.h"
 #include "puzzle/scene/GameInitModule.h"
 #include "scenes/battle/BattleServicesBuilder.h"
 #include "shell/init/Initializer.h"
@@ -20,7 +21,8 @@ void BuildBootScene(Engine::Scene& /*scene*/) {
     Velmora::BlockGame::AddGameInitModules(modules);
     Engine::ContentLoader content;
     auto settings = Velmora::BlockGame::ProjectInitSettings::Load(content, modules);
-    Engine::Object::Create("Initializer").AddComponent<Velmora::BlockGame::Initializer>(std::move(settings));
+    Engine::EventSystem& eventSystem = Engine::Object::Create("EventSystem").AddComponent<Engine::EventSystem>();
+    Engine::Object::Create("Initializer").AddComponent<Velmora::BlockGame::Initializer>(std::move(settings)).eventSystem = eventSystem;
     // The battle's services start here until the application flow's boot state exists.
     try {
         BuildBattleServices(content);
