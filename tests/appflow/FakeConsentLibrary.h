@@ -62,7 +62,7 @@ public:
     FakeConsentLibrary& operator=(const FakeConsentLibrary&) = delete;
     ~FakeConsentLibrary() {
         for (std::thread& worker : workers) worker.join();
-        if (Engine::Runtime::HasCurrent()) Engine::Runtime::Current().RemoveFrameHook(frameHook);
+        frameHook.Reset();
         Engine::Platform::JavaBridge::ClearFakeClasses();
     }
 
@@ -140,7 +140,7 @@ private:
         std::make_shared<Engine::Platform::FakeJavaClass>(std::string(Wrapper::FitchwellSDKWrapperClassName));
     std::vector<Pending> pending;
     std::vector<std::thread> workers;
-    int frameHook = 0;
+    Engine::CallbackHandle frameHook;
 };
 
 }  // namespace Velmora::Testing
