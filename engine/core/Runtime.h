@@ -26,7 +26,8 @@ class TaskScheduler;
 
 // The running engine: one per process (tests make one per test). It owns the scenes and runs
 // the frame loop: scene changes, input, starts, fixed steps, updates, continuations, late
-// updates, end of frame (destroys), drawing. Everything here is main-thread only except Post.
+// updates, end of frame (destroys), drawing. Everything here is main-thread only except Post
+// and GetMainThreadLink.
 class Runtime {
 public:
     explicit Runtime(RuntimeOptions options = {});
