@@ -10,8 +10,8 @@ namespace Velmora::Stats {
 // by reference; the source (who added it, compared by identity) may be null.
 class StatModifier {
 public:
-    StatModifier(float value, Stats::ModifierType modifierType, const void* source = nullptr)
-        : modifierType(modifierType), source(source), value(value) {}
+    StatModifier(float value_, Stats::ModifierType modifierType_, const void* source_ = nullptr)
+        : modifierType(modifierType_), source(source_), value(value_) {}
 
     Stats::ModifierType ModifierType() const { return modifierType; }
     const void* Source() const { return source; }

@@ -11,17 +11,17 @@ namespace Velmora::Core {
 double TimeSource::Now() { return Engine::Time::RealtimeSinceStartupAsDouble(); }
 
 bool TimeSource::IsMaster() const {
-    const TimeManager* owner = manager.Get();
-    return owner != nullptr && owner->MasterSource() == this;
+    const TimeManager* timeManager = manager.Get();
+    return timeManager != nullptr && timeManager->MasterSource() == this;
 }
 
 void TimeSource::OnEnable() {
     if (!manager) manager = TimeManager::Instance();
-    if (TimeManager* owner = manager.Get()) owner->AddSource(*this);
+    if (TimeManager* timeManager = manager.Get()) timeManager->AddSource(*this);
 }
 
 void TimeSource::OnDisable() {
-    if (TimeManager* owner = manager.Get()) owner->RemoveSource(*this);
+    if (TimeManager* timeManager = manager.Get()) timeManager->RemoveSource(*this);
 }
 
 void TimeSource::UpdateTime() {
@@ -103,7 +103,7 @@ void TimeSource::Pause() {
     lastPauseTime = Now();
     if (IsMaster()) {
         Engine::Time::SetTimeScale(0.0f);
-        if (TimeManager* owner = manager.Get()) owner->onGamePaused.Invoke();
+        if (TimeManager* timeManager = manager.Get()) timeManager->onGamePaused.Invoke();
     }
     onPause.Invoke();
     lockPause = false;
@@ -115,7 +115,7 @@ void TimeSource::Resume() {
     totalPauseTime += Now() - lastPauseTime;
     if (IsMaster()) {
         Engine::Time::SetTimeScale(timeMultiplier);
-        if (TimeManager* owner = manager.Get()) owner->onGameResumed.Invoke();
+        if (TimeManager* timeManager = manager.Get()) timeManager->onGameResumed.Invoke();
     }
     onResume.Invoke();
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/random/Random.h"
+#include "foundation/collections/IListExtensions.h"
 #include "foundation/logging/Debug.h"
 #include "puzzle/board/LevelData.h"
 #include "puzzle/board/LevelRepresentation.h"
 #include "puzzle/dealing/DifficultyPreset.h"
-#include "puzzle/dealing/Shuffle.h"
 #include "puzzle/score/Score.h"
 
 namespace Velmora::BlockGame {
@@ -15,6 +15,12 @@ namespace Velmora::BlockGame {
 namespace {
 constexpr int PlacementBaseWeight = 3;
 constexpr int WeightPerCompletingPoint = 10;
+
+// Dealing draws from the engine's global generator, so a fixed seed fixes every deal.
+template <class T>
+void Shuffle(std::vector<T>& items) {
+    Core::IListExtensions::Shuffle(items, [](int bound) { return Engine::Random::Range(0, bound); });
+}
 }  // namespace
 
 FiguresHandler::FiguresHandler(std::vector<const LevelFigure*> figures_) : allFigures(figures_), figures(std::move(figures_)) {}
