@@ -2,17 +2,17 @@
 
 namespace Velmora::Privacy {
 
-void AccountDeletionStatesListener::Construct(std::shared_ptr<UserPrivacy::GdprManager> gdprManager_, StatesManager::QVStatesManager& statesManager,
+void AccountDeletionStatesListener::Construct(std::shared_ptr<UserPrivacy::GdprManager> gdprManager_, StatesManager::QVStatesManager& statesManager_,
                                               std::type_index bootstrapState_, std::type_index mainMenuState_) {
     bootstrapState = bootstrapState_;
     mainMenuState = mainMenuState_;
     gdprManager = std::move(gdprManager_);
-    this->statesManager = &statesManager;
+    statesManager = &statesManager_;
     using StatesManager::QVStatesManager;
     using StatesManager::StateEventArgs;
-    statesManager.AddEnterEventListener(mainMenuState_, [this](const StateEventArgs& args, QVStatesManager* const& manager) { OnEnterMainMenu(args, manager); },
+    statesManager_.AddEnterEventListener(mainMenuState_, [this](const StateEventArgs& args, QVStatesManager* const& manager) { OnEnterMainMenu(args, manager); },
                                         Engine::SubscriberKey::ForMethod(this, &AccountDeletionStatesListener::OnEnterMainMenu));
-    statesManager.AddEnterEventListener(bootstrapState_, [this](const StateEventArgs& args, QVStatesManager* const& manager) { OnEnterBootstrap(args, manager); },
+    statesManager_.AddEnterEventListener(bootstrapState_, [this](const StateEventArgs& args, QVStatesManager* const& manager) { OnEnterBootstrap(args, manager); },
                                         Engine::SubscriberKey::ForMethod(this, &AccountDeletionStatesListener::OnEnterBootstrap));
 }
 

@@ -11,7 +11,7 @@ class PrivacyInstaller final : public Engine::IInstaller {
 public:
     using CountryPrivacyData = UserPrivacy::CountryPrivacyData;
 
-    explicit PrivacyInstaller(CountryPrivacyData countryPrivacyData) : countryPrivacyData(std::move(countryPrivacyData)) {}
+    explicit PrivacyInstaller(CountryPrivacyData countryPrivacyData_) : countryPrivacyData(std::move(countryPrivacyData_)) {}
 
     void InstallBindings(Engine::DiContainer& container) override;
 

@@ -4,8 +4,8 @@
 
 namespace Velmora::Stats {
 
-ResourcedStat::ResourcedStat(float baseValue, bool roundToInt, float minCap, float maxCap)
-    : Stat(baseValue, roundToInt, minCap, maxCap), currentValue(TotalValue()) {}
+ResourcedStat::ResourcedStat(float baseValue_, bool roundToInt_, float minCap_, float maxCap_)
+    : Stat(baseValue_, roundToInt_, minCap_, maxCap_), currentValue(TotalValue()) {}
 
 ResourcedStat::ResourcedStat(const ResourcedStat& source) : Stat(source), currentValue(source.currentValue) {}
 

@@ -16,8 +16,8 @@ template <class T>
 class EncryptedNumber : public EncryptedValue<T> {
 public:
     EncryptedNumber() = default;
-    EncryptedNumber(T value, uint32_t noiseLevel) : EncryptedValue<T>(noiseLevel) { SetValue(value); }
-    EncryptedNumber(const EncryptedBytes::Buffer& bytes, uint32_t noiseLevel) : EncryptedValue<T>(noiseLevel) { this->SetFromBytes(bytes); }
+    EncryptedNumber(T value, uint32_t noiseLevel_) : EncryptedValue<T>(noiseLevel_) { SetValue(value); }
+    EncryptedNumber(const EncryptedBytes::Buffer& bytes, uint32_t noiseLevel_) : EncryptedValue<T>(noiseLevel_) { this->SetFromBytes(bytes); }
 
     T Value() const override {
         if constexpr (sizeof(T) == 4) {

@@ -4,11 +4,11 @@
 
 namespace Velmora::Core {
 
-EncryptedString::EncryptedString(const std::optional<std::string>& value, uint32_t noiseLevel) : EncryptedValue(noiseLevel) {
+EncryptedString::EncryptedString(const std::optional<std::string>& value, uint32_t noiseLevel_) : EncryptedValue(noiseLevel_) {
     SetValue(value);
 }
 
-EncryptedString::EncryptedString(const Buffer& bytes, uint32_t noiseLevel) : EncryptedValue(noiseLevel) { SetFromBytes(bytes); }
+EncryptedString::EncryptedString(const Buffer& bytes, uint32_t noiseLevel_) : EncryptedValue(noiseLevel_) { SetFromBytes(bytes); }
 
 void EncryptedString::SetValue(std::optional<std::string> value) {
     if (!value) {

@@ -13,7 +13,7 @@ namespace Velmora::Core {
 template <class T>
 class EncryptedValue : public EncryptedBytes, public IEncryptedValue {
 public:
-    explicit EncryptedValue(uint32_t noiseLevel = DefaultNoiseLevel) : EncryptedBytes(noiseLevel) {}
+    explicit EncryptedValue(uint32_t noiseLevel_ = DefaultNoiseLevel) : EncryptedBytes(noiseLevel_) {}
 
     virtual std::string ToString() const = 0;
     virtual T Value() const = 0;

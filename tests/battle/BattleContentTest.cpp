@@ -79,6 +79,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "content/battle/progression.json: chapters[0].battles[0].waves[0].enemy: names no enemy kind of battle/enemies.json"},
         BrokenCase{"LevelWithoutPerks", "battle/perks.json", [](Json& j) { j["collections"][1]["minCharacterLevel"] = 6; },
                    "content/battle/perks.json: collections: no perk collection covers hero level 5"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BrokenCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -108,8 +108,8 @@ TEST(TurnEffects, TheLineBurstGrowsItsBarThenFlashesTheOutlineAndSparks) {
 }
 
 TEST(TurnEffects, TwoCollectablesOfOneTurnLeaveAfter40And80Milliseconds) {
-    // Level 22 asks for hearts and coins.
-    GameSceneWorld world({GameMode::Adventure, 21});
+    // Level 28 asks for hearts and coins.
+    GameSceneWorld world({GameMode::Adventure, 27});
     world.player.StepSeconds(3.0);
     LevelRepresentation& board = GameSceneWorld::Board();
     int row = 0;

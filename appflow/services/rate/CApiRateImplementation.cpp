@@ -111,8 +111,8 @@ bool CApiRateImplementation::RequestIgnoreAppOnBackgroundOnce() {
     return call != nullptr && call() != 0;
 }
 
-void CApiRateImplementation::SetLogsEnabled(bool enabled) {
-    if (auto call = Native().rateSetLogsEnabled.Get()) call(enabled ? 1 : 0);
+void CApiRateImplementation::SetLogsEnabled(bool logsEnabled) {
+    if (auto call = Native().rateSetLogsEnabled.Get()) call(logsEnabled ? 1 : 0);
 }
 
 void CApiRateImplementation::Update() { Callbacks().TryInvokeEvents(); }

@@ -79,8 +79,8 @@ bool RateManager::RequestIgnoreAppOnBackgroundOnce() {
     return native != nullptr && native->RequestIgnoreAppOnBackgroundOnce();
 }
 
-void RateManager::SetNativeLogsEnabled(bool enabled) {
-    if (RateImplementation* native = implementation.Get()) native->SetLogsEnabled(enabled);
+void RateManager::SetNativeLogsEnabled(bool logsEnabled) {
+    if (RateImplementation* native = implementation.Get()) native->SetLogsEnabled(logsEnabled);
 }
 
 void RateManager::PopupWillAppearBehaviour() { isShowingPopup = true; }
