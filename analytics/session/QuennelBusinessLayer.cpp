@@ -5,7 +5,6 @@
 
 #include "analytics/client/Quennel.h"
 #include "analytics/logging/QuennelLogger.h"
-#include "foundation/threading/ApplicationEvents.h"
 
 namespace Velmora {
 
@@ -77,13 +76,12 @@ void QuennelBusinessLayer::Subscribe() {
     if (events == nullptr) return;
     events->Paused.Subscribe(Engine::SubscriberKey::Of(this, 1), [this](bool paused) { OnApplicationPause(paused); });
     events->Quitting.Subscribe(Engine::SubscriberKey::Of(this, 2), [this] { OnApplicationQuit(); });
-    subscribed = true;
+    relay = Engine::Ref<Core::ApplicationEvents>(events);
 }
 
 void QuennelBusinessLayer::Unsubscribe() {
-    if (!subscribed) return;
-    subscribed = false;
-    Core::ApplicationEvents* events = Core::ApplicationEvents::Instance();
+    Core::ApplicationEvents* events = relay.Get();
+    relay = {};
     if (events == nullptr) return;
     events->Paused.Unsubscribe(Engine::SubscriberKey::Of(this, 1));
     events->Quitting.Unsubscribe(Engine::SubscriberKey::Of(this, 2));

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "analytics/session/IQuennelBusinessLayer.h"
+#include "engine/core/Ref.h"
+#include "foundation/threading/ApplicationEvents.h"
 
 namespace Velmora {
 
@@ -75,7 +77,8 @@ private:
     Timer matchTimer;
     std::optional<Engine::Guid> currentMatchId;
     bool isSetup = false;
-    bool subscribed = false;
+    // The relay it listens to; reads as empty once the relay is gone.
+    Engine::Ref<Core::ApplicationEvents> relay;
 };
 
 }  // namespace Velmora

@@ -9,6 +9,10 @@
 #include <fstream>
 #include <thread>
 
+#include <fmt/format.h>
+
+#include "engine/crypto/Sha1.h"
+
 namespace Engine::Platform {
 
 std::string DeviceFacts::DeviceModel() {
@@ -68,6 +72,18 @@ int DeviceFacts::UtcOffsetMinutes() {
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr) return 0;
     return static_cast<int>(local.tm_gmtoff / 60);
+}
+
+std::string DeviceFacts::DeviceUniqueIdentifier() {
+    for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        std::ifstream file(path);
+        std::string id;
+        if (!file || !std::getline(file, id) || id.empty()) continue;
+        std::string hex;
+        for (std::uint8_t byte : Sha1::Hash(AsBytes(id))) hex += fmt::format("{:02x}", byte);
+        return hex;
+    }
+    return "";
 }
 
 }  // namespace Engine::Platform

@@ -25,6 +25,9 @@ public:
     static std::string SystemLanguage();
     // The local time zone's offset from UTC at this instant, in minutes east.
     static int UtcOffsetMinutes();
+    // A stable identifier of this machine that does not reveal the machine id it comes from
+    // (SHA-1 of it, in hex); empty when the system keeps none.
+    static std::string DeviceUniqueIdentifier();
 };
 
 }  // namespace Engine::Platform
