@@ -81,6 +81,7 @@ std::shared_ptr<const ICustomGlobalParameters> Quennel::CustomGlobalParameters()
 void Quennel::SetCustomGlobalParameters(std::shared_ptr<const ICustomGlobalParameters> parameters) {
     std::lock_guard lock(parametersMutex);
     globalParameters.CustomGlobalParameters = std::move(parameters);
+    globalParametersJson.clear();
 }
 
 std::string Quennel::UserId() const {
@@ -92,6 +93,7 @@ void Quennel::SetUserId(const std::string& userId) {
     {
         std::lock_guard lock(parametersMutex);
         globalParameters.UserId = userId;
+        globalParametersJson.clear();
     }
     isPendingUserId.store(userId == PendingUserIdTagText);
     ApplyTimerControl();
@@ -107,6 +109,7 @@ std::string Quennel::SessionId() const {
 void Quennel::SetSessionId(const std::string& sessionId) {
     std::lock_guard lock(parametersMutex);
     globalParameters.SessionId = sessionId;
+    globalParametersJson.clear();
 }
 
 void Quennel::Setup(const std::string& apiKey, const std::string& hmacKey) { Setup(EnvironmentProperties{apiKey, hmacKey, ""}); }
@@ -253,7 +256,8 @@ std::optional<Quennel::Event> Quennel::CreateEvent(const std::string& type, cons
     std::string sessionId;
     {
         std::lock_guard lock(parametersMutex);
-        globals = globalParameters.Serialize();
+        if (globalParametersJson.empty()) globalParametersJson = globalParameters.Serialize();
+        globals = globalParametersJson;
         sessionId = globalParameters.SessionId;
     }
     EnvironmentProperties environment;
@@ -277,7 +281,7 @@ std::optional<Quennel::Event> Quennel::CreateEvent(const std::string& type, cons
 }
 
 bool Quennel::Queue(const std::string& type, const std::string& json) {
-    logger->Info("Posting event " + type + " " + json + " to the queue");
+    if (logger->WritesInfo()) logger->Info("Posting event " + type + " " + json + " to the queue");
     std::optional<Event> event = CreateEvent(type, json);
     if (!event) {
         logger->Error("Failed to create event " + type + " " + json + "! Queue failed");

@@ -135,6 +135,8 @@ private:
     std::unique_ptr<ServerContentPersistence> serverContentPersistence;
     mutable std::mutex parametersMutex;
     GlobalParameters globalParameters;
+    // globalParameters serialised; empty after any change, made again by the next event.
+    std::string globalParametersJson;
     std::mt19937 randomGenerator{std::random_device{}()};
     Engine::HttpClient httpClient;
     double requestTimeoutSeconds = 10.0;

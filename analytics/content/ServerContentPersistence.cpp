@@ -106,6 +106,7 @@ void ServerContentPersistence::Load() {
             logger.Error("Failed to deserialize Quennel server contents!");
             return;
         }
+        savedText = root.dump();
         for (const auto& [userId, contents] : root.items()) {
             if (!contents.is_array()) continue;
             for (const auto& element : contents) {
@@ -125,8 +126,13 @@ void ServerContentPersistence::Save() {
         for (const auto& content : contents) list.push_back(content->ToDictionary());
         root[userId] = std::move(list);
     }
-    const Engine::FileResult<std::size_t> written = Engine::AtomicFile::Write(savePath, root.dump());
-    if (written) logger.Info("Server contents saved to persistent storage");
+    std::string text = root.dump();
+    if (text == savedText) return;
+    const Engine::FileResult<std::size_t> written = Engine::AtomicFile::Write(savePath, text);
+    if (written) {
+        savedText = std::move(text);
+        logger.Info("Server contents saved to persistent storage");
+    }
     else logger.Error("Server content list serialization failed: " + written.Error());
 }
 

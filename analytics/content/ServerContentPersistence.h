@@ -41,6 +41,8 @@ private:
     const std::set<std::string> eventsThatClearPersistence{"client_init"};
     std::map<std::string, std::vector<std::shared_ptr<ServerContent>>> serverContentsByUserId;
     std::filesystem::path savePath;
+    // The text last written: a reply that changes nothing costs the main thread no file write.
+    std::string savedText;
 };
 
 }  // namespace Velmora

@@ -17,6 +17,8 @@ public:
     void Error(std::string_view message);
     void Warning(std::string_view message);
     void Info(std::string_view message, bool verbose = false);
+    // Whether Info would write anything, so callers can skip building a message.
+    bool WritesInfo(bool verbose = false) const { return (!verbose || ShowVerboseLogs.load()) && LogInfo.load(); }
 
     Core::ConcurrentEvent<std::string> OnLogErrorReceived;
     Core::ConcurrentEvent<std::string> OnLogWarningReceived;
