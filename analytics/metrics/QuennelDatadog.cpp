@@ -47,7 +47,8 @@ QuennelDatadog::QuennelDatadog(const Configuration& configuration, Engine::HttpC
 
 void QuennelDatadog::SendEvent(std::string eventName, MetricType type, std::vector<Tag> tags, SampleRate rate, int value) {
     if (_endpoint.empty()) return;
-    Engine::ThreadPool::Shared().Post([this, eventName = std::move(eventName), type, tags = std::move(tags), rate, value] {
+    // A pool that is shutting down refuses the work: the metric is then simply lost.
+    [[maybe_unused]] const bool posted = Engine::ThreadPool::Shared().Post([this, eventName = std::move(eventName), type, tags = std::move(tags), rate, value] {
         SendEventAsync(eventName, type, tags, rate, value);
     });
 }
