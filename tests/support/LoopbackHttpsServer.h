@@ -18,7 +18,8 @@ namespace Stonewake::Testing {
 
 // An HTTPS server on 127.0.0.1 with a certificate authority made for this test (openssl, in
 // the test's data folder). Clients reach it as https://loopback.test:<port> through the
-// options it gives: its authority as the CA file and the host mapped to loopback.
+// options it gives: its authority as the CA file and the host mapped to loopback. Its
+// certificate also names every "<label>.loopback.test", for clients that put a key in the host.
 class LoopbackHttpsServer {
 public:
     static constexpr const char* Host = "loopback.test";
@@ -85,7 +86,7 @@ private:
             "openssl req -x509" + ec + " -keyout ca.key -out ca.pem -days 2 -subj '/CN=Stonewake Test CA'"
             " -addext basicConstraints=critical,CA:TRUE -addext keyUsage=critical,keyCertSign,cRLSign && "
             "openssl req" + ec + " -keyout server.key -out server.csr -subj '/CN=" + Host + "' && "
-            "printf 'subjectAltName=DNS:" + Host + ",IP:127.0.0.1\\nbasicConstraints=CA:FALSE\\n' > server.ext && "
+            "printf 'subjectAltName=DNS:" + Host + ",DNS:*." + Host + ",IP:127.0.0.1\\nbasicConstraints=CA:FALSE\\n' > server.ext && "
             "openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out server.pem -days 2"
             " -extfile server.ext) >/dev/null 2>&1";
         if (std::system(script.c_str()) != 0) {
