@@ -57,12 +57,11 @@ struct RenderSystem::SortEntry {
 
 RenderSystem::RenderSystem(Runtime& runtime_, std::shared_ptr<IRenderDevice> device_)
     : runtime(runtime_), device(std::move(device_)) {
-    hookId = runtime.AddFrameHook(FramePhase::Render, FrameHookOrder, [this] { RenderFrame(); });
+    hook = runtime.AddFrameHook(FramePhase::Render, FrameHookOrder, [this] { RenderFrame(); });
     CurrentSystem() = this;
 }
 
 RenderSystem::~RenderSystem() {
-    runtime.RemoveFrameHook(hookId);
     if (CurrentSystem() == this) CurrentSystem() = nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/IRenderDevice.h"
+#include "engine/events/CallbackHandle.h"
 
 namespace Engine {
 
@@ -43,7 +44,7 @@ public:
 private:
     Runtime& runtime;
     std::shared_ptr<IRenderDevice> device;
-    int hookId;
+    CallbackHandle hook;
     struct SortEntry;
 
     DrawList frame;

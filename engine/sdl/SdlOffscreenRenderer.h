@@ -29,10 +29,10 @@ public:
     // Pixel (x, y) from the lower-left corner of the last drawn frame; transparent outside.
     Color32 ReadPixel(int x, int y) const;
     // Writes the last drawn frame; false (logged) on failure.
-    bool WritePng(const std::filesystem::path& path) const;
+    [[nodiscard]] bool WritePng(const std::filesystem::path& path) const;
 
     // Draws one frame at the given size and writes it to a PNG file.
-    static bool SavePng(const RenderFrame& frame, Vector2Int size, const std::filesystem::path& path);
+    [[nodiscard]] static bool SavePng(const RenderFrame& frame, Vector2Int size, const std::filesystem::path& path);
 
 private:
     Vector2Int size;
