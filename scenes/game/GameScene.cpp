@@ -14,9 +14,9 @@
 #include "puzzle/scene/GameController.h"
 #include "puzzle/scene/GameData.h"
 #include "puzzle/scene/LevelSizeController.h"
-#include "puzzle/scene/MoveCounterDealer.h"
 #include "puzzle/score/ComboManager.h"
 #include "puzzle/turn/LevelController.h"
+#include "scenes/game/GameBattleBuilder.h"
 #include "scenes/game/GameEffectsBuilder.h"
 #include "scenes/game/GameHudBuilder.h"
 #include "scenes/game/GameWorldBuilder.h"
@@ -82,8 +82,7 @@ void Build() {
     level.levelElementTemplate = world.cellTemplate;
     level.previewParticle = world.preview;
 
-    // The battle deals every third turn; until it is part of the scene, this does it for it.
-    root.AddComponent<MoveCounterDealer>().dock = world.dock;
+    BuildGameBattle(content, world, ui, templates.GetTransform());
 
     root.AddComponent<GameController>().uiController = ui;
 }

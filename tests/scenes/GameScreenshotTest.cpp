@@ -70,8 +70,8 @@ TEST(GameScreenshot, ClassicBoardMidGameWithADraggedFigurePreviewingALine) {
 }
 
 TEST(GameScreenshot, CollectablesLevelWithItsGoalPanel) {
-    // Level 22: four hearts and four coins, three of them preloaded on the board.
-    GameSceneWorld world({GameMode::Adventure, 21});
+    // Level 28: four hearts and four coins, three of them preloaded on the board.
+    GameSceneWorld world({GameMode::Adventure, 27});
     Engine::RenderSystem render(world.player.Runtime(), std::make_shared<Engine::NullRenderDevice>());
     world.SkipStartAnimation();
     world.player.StepSeconds(1.5);
