@@ -18,6 +18,8 @@ public:
     AppsFlyerNewsfeedAttribution(std::string urlString_, bool isUrgent_, bool isVideo_, AppsFlyerManager<T>* manager)
         : AppsFlyerNewsfeedAttribution(ReadLink(urlString_), urlString_, isUrgent_, isVideo_, manager) {}
 
+    const std::string& UrlString() const { return urlString; }
+
 protected:
     typename AttributionUseCase<T>::ProviderList GetParametersProviders() override {
         typename AttributionUseCase<T>::ProviderList providers;

@@ -42,7 +42,7 @@ private:
 struct DesktopAttributionClientFixture : ::testing::Test {
     Stonewake::Testing::HeadlessPlayer player;
     std::vector<std::string> lines;
-    int listener = 0;
+    CallbackHandle listener;
     AnswerRecorder* receiver = nullptr;
     DesktopAttributionClient client;
 
@@ -51,7 +51,6 @@ struct DesktopAttributionClientFixture : ::testing::Test {
         listener = Log::AddListener([this](LogLevel, const std::string& text) { lines.push_back(text); });
         receiver = &Object::Create("Receiver").AddComponent<AnswerRecorder>();
     }
-    ~DesktopAttributionClientFixture() override { Log::RemoveListener(listener); }
 };
 
 TEST_F(DesktopAttributionClientFixture, StartedItReportsAnOrganicInstallOnALaterFrame) {
