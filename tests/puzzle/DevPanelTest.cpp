@@ -1,10 +1,14 @@
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/content/ContentLoader.h"
+#include "engine/log/Log.h"
 #include "puzzle/devpanel/DevPanelEnabler.h"
 #include "puzzle/devpanel/DevPanelGameButtons.h"
+#include "puzzle/devpanel/DevPanelInitModule.h"
 #include "puzzle/devpanel/DevPanelToggle.h"
 
 using namespace Velmora::BlockGame;
@@ -75,6 +79,25 @@ TEST(DevPanelEnabler, OffUntilLinkedAndFollowsItsSettings) {
     DevPanelEnabler::LinkSettings(std::nullopt);
     EXPECT_FALSE(DevPanelEnabler::IsActive());
     DevPanelEnabler::LinkSettings(DevPanelSettings{true});
+    EXPECT_TRUE(DevPanelEnabler::IsActive());
+    DevPanelEnabler::UnloadStatic();
+}
+
+TEST(DevPanelInitModule, MissingSettingsAreLoggedAndThePanelStaysOff) {
+    DevPanelEnabler::UnloadStatic();
+    std::vector<std::string> errors;
+    Engine::CallbackHandle listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
+        if (level == Engine::LogLevel::Error) errors.push_back(line);
+    });
+    DevPanelInitModule(std::nullopt).CreateComponent();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Dev Panel settings is not set!"), std::string::npos);
+    EXPECT_FALSE(DevPanelEnabler::IsActive());
+
+    // The shipped settings keep the panel off.
+    Engine::ContentLoader loader(STONEWAKE_CONTENT_DIR);
+    EXPECT_FALSE(loader.Load("init/DevPanelSettings.json").Required<bool>("isEnabled"));
+    DevPanelInitModule(DevPanelSettings{true}).CreateComponent();
     EXPECT_TRUE(DevPanelEnabler::IsActive());
     DevPanelEnabler::UnloadStatic();
 }
