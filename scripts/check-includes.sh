@@ -21,8 +21,8 @@ PUZZLE_FLOORS = [
     ["figures", "skins", "levels"],
     ["dealing", "dock", "collectables", "score"],
     ["drag", "turn"],
-    ["hud", "animations"],
-    ["content", "scene"],
+    ["hud", "animations", "map", "settings"],
+    ["content", "scene", "devpanel"],
 ]
 FLOOR = {folder: floor for floor, folders in enumerate(PUZZLE_FLOORS) for folder in folders}
 

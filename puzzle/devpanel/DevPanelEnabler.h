@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/events/Event.h"
+#include "puzzle/devpanel/DevPanelSettings.h"
+
+namespace Velmora::BlockGame {
+
+// The developer panel's switch, linked once at start-up by the "Dev Panel" module; off until
+// then. Main thread.
+class DevPanelEnabler {
+public:
+    static void LinkSettings(std::optional<DevPanelSettings> settings);
+    // Re-reads the linked settings and raises StateChanged when the switch moved.
+    static void UpdateState();
+    static void UnloadStatic();
+
+    static bool IsActive();
+    static Engine::Event<bool>& StateChanged();
+};
+
+}  // namespace Velmora::BlockGame
