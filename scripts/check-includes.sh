@@ -23,6 +23,7 @@ PUZZLE_FLOORS = [
     ["drag", "turn"],
     ["hud", "animations"],
     ["content", "scene"],
+    ["menu", "windows"],  # the menu scene and the end-of-level windows, which start scene changes
 ]
 FLOOR = {folder: floor for floor, folders in enumerate(PUZZLE_FLOORS) for folder in folders}
 
