@@ -7,6 +7,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/util/TypeName.h"
 
+
 namespace Velmora::StatesManager {
 
 class QVState;
@@ -25,7 +26,11 @@ struct QVStateType {
     static QVStateType Of() {
         void (*bind)(Engine::DiContainer&) = nullptr;
         if constexpr (requires(Engine::DiContainer& container) { T::Create(container); } || std::is_default_constructible_v<T>) {
-            bind = [](Engine::DiContainer& container) { container.BindTransient<T>(); };
+            bind = [](Engine::DiContainer& container) {
+                container.BindTransient<T>();
+                // The machine resolves states by run-time type, as the state base.
+                container.DeclareBase<T, QVState>();
+            };
         }
         return QVStateType{typeid(T), Engine::FullTypeName<T>(), Engine::ShortTypeName<T>(), bind};
     }

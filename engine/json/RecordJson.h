@@ -283,11 +283,13 @@ std::string ToJson(const T& record) {
 }
 
 // Overwrites the fields named in a document. Throws JsonShapeError, after reading every member
-// that fits, when some do not (naming them); a document that is not an object leaves the
-// record as it was.
+// that fits, when some do not (naming them); a record read from a document that is not an
+// object stays as it was. Lists and plain values are read by the same rules as members.
 template <class T>
 void ReadJsonValue(const RecordJsonValue& json, T& record) {
-    if (!json.is_object()) throw JsonShapeError("", "expected an object, found " + RecordJsonDetail::Excerpt(json));
+    if constexpr (RecordJsonDetail::Record<T>) {
+        if (!json.is_object()) throw JsonShapeError("", "expected an object, found " + RecordJsonDetail::Excerpt(json));
+    }
     RecordJsonDetail::JsonMismatches mismatches;
     RecordJsonDetail::ReadValue(json, record, RecordJsonDetail::JsonPlace{}, mismatches);
     if (!mismatches.problems.empty()) throw JsonShapeError(mismatches.firstPath, mismatches.problems);

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
-#include "engine/threads/RunGuarded.h"
+#include "engine/log/RunGuarded.h"
 
 namespace Engine::Platform {
 

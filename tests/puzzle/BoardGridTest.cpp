@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -88,6 +89,31 @@ TEST(BoardGrid, FitsAnywhereOnPackedAndRowBoards) {
     EXPECT_TRUE(rows.FitsAnywhere(MakeFigure({"#", "#", "#"})));
     // A figure larger than the board fits nowhere.
     EXPECT_FALSE(BoardGrid(3, 3).FitsAnywhere(MakeFigure({"####"})));
+}
+
+TEST(BoardGrid, FitsAnywhereAgreesWithEveryAnchorOnRandomBoards) {
+    const std::vector<LevelFigure> figures{MakeFigure({"#"}),        MakeFigure({"###"}),      MakeFigure({"#", "#", "#", "#"}),
+                                           MakeFigure({"##", "##"}), MakeFigure({"#..", "###"}), MakeFigure({".#.", "###", ".#."}),
+                                           MakeFigure({"#.", ".#"})};
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 16; };
+    // Packed boards of several shapes (the 8 × 8 one and narrow or short ones) and one row-word board.
+    for (const Engine::Vector2Int size : {Engine::Vector2Int{8, 8}, Engine::Vector2Int{5, 7}, Engine::Vector2Int{16, 4}, Engine::Vector2Int{10, 9}}) {
+        for (int board = 0; board < 200; ++board) {
+            BoardGrid grid(size.x, size.y);
+            const std::uint32_t fill = 40 + next() % 55;  // per cent of the cells taken
+            for (int y = 0; y < size.y; ++y) {
+                for (int x = 0; x < size.x; ++x) grid.SetOccupied(x, y, next() % 100 < fill);
+            }
+            for (const LevelFigure& figure : figures) {
+                bool somewhere = false;
+                for (int y = 0; y < size.y && !somewhere; ++y) {
+                    for (int x = 0; x < size.x && !somewhere; ++x) somewhere = grid.Fits(figure, {x, y});
+                }
+                ASSERT_EQ(grid.FitsAnywhere(figure), somewhere) << size.x << " x " << size.y << " board " << board;
+            }
+        }
+    }
 }
 
 TEST(BoardGrid, CountsOnlyTheFiguresPointsOnCompletedLines) {
