@@ -48,8 +48,8 @@ void MenuController::Awake() {
 
 void MenuController::Start() {
     if (!uiController) return;
-    if (UILogin::IsFirstTimeUser()) {
-        UIController::ShowPage<UILogin>();
+    if (Login::UILogin::IsFirstTimeUser()) {
+        UIController::ShowPage<Login::UILogin>();
     } else {
         UIController::ShowPage<UIAdventure>();
     }

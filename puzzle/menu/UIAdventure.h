@@ -25,7 +25,7 @@ public:
     Engine::Ref<Engine::Button> settingsButton;
     Engine::Ref<Engine::Button> playButton;
     Engine::Ref<Engine::Text> playButtonText;
-    Engine::Ref<Engine::Transform> currencyParent;
+    Engine::Ref<Engine::RectTransform> currencyParent;
     Engine::Ref<Engine::Button> skillTreeButton;
     std::string playButtonFormat = "LEVEL {0}";
 

@@ -17,6 +17,7 @@
 #include "puzzle/scene/MoveCounterDealer.h"
 #include "puzzle/score/ComboManager.h"
 #include "puzzle/turn/LevelController.h"
+#include "scenes/game/GameCompleteBuilder.h"
 #include "scenes/game/GameEffectsBuilder.h"
 #include "scenes/game/GameHudBuilder.h"
 #include "scenes/game/GameWorldBuilder.h"
@@ -60,6 +61,7 @@ void Build() {
         canvas->SetWorldCamera(world.camera);
     }
     BuildGameHud(content.Load("game/hud.json"), ui);
+    BuildCompletePage(content.Load("game/complete.json"), ui);
 
     // The root wakes last: its GameController sets up everything built above.
     Engine::Object& root = Engine::Object::Create("Game");
