@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         device = window->Device();
-        Engine::AudioSystem::Current().OpenOutput();
+        // Without an output the game plays silent; the audio system has said why.
+        static_cast<void>(Engine::AudioSystem::Current().OpenOutput());
     }
     Engine::RenderSystem renderSystem(runtime, device);
     std::unique_ptr<Engine::SdlEventPump> events;

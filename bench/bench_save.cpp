@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,7 @@ struct SaveWorld {
     // The snapshot a save of this store hands to the writer.
     GlobalSaveSnapshot Snapshot() {
         SaveController::Save(true);
-        SaveController::WaitForPendingWrites(std::chrono::seconds(10));
+        if (!SaveController::WaitForPendingWrites(std::chrono::seconds(10))) throw std::runtime_error("the save writer hangs");
         return wrapper->Last();
     }
 
@@ -106,7 +107,7 @@ void BM_SaveMainThread(benchmark::State& state) {
     for (auto _ : state) {
         SaveController::Save(true);
         state.PauseTiming();
-        SaveController::WaitForPendingWrites(std::chrono::seconds(10));
+        if (!SaveController::WaitForPendingWrites(std::chrono::seconds(10))) state.SkipWithError("the save writer hangs");
         state.ResumeTiming();
     }
 }

@@ -4,7 +4,10 @@
 # checks the folders inside a room).
 
 function(stonewake_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Woverloaded-virtual)
+  if(STONEWAKE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 function(stonewake_library name)

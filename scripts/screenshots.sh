@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the game and renders the screenshots of the "Game" scene (a classic board mid-game and a
-# collectables level with its goal panel) offscreen into build/screenshots/. No display needed.
+# Builds the game and renders the screenshots of the "Game" scene (a classic board mid-game, a
+# collectables level with its goal panel, both end windows) and of the menu (the first-time screen
+# and the adventure page) offscreen into build/screenshots/. No display needed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build_dir="${BUILD_DIR:-$root/build}"
 out_dir="$build_dir/screenshots"
 "$root/scripts/build.sh"
 mkdir -p "$out_dir"
-STONEWAKE_SCREENSHOT_DIR="$out_dir" "$build_dir/tests/stonewake_scenes_tests" --gtest_filter='GameScreenshot.*'
+STONEWAKE_SCREENSHOT_DIR="$out_dir" "$build_dir/tests/stonewake_scenes_tests" --gtest_filter='GameScreenshot.*:MenuScreenshot.*'
 ls -1 "$out_dir"/*.png

@@ -14,7 +14,7 @@ class Paint {
 public:
     using Source = std::function<Color(Vector2)>;
 
-    explicit Paint(Source source) : source(std::move(source)) {}
+    explicit Paint(Source source_) : source(std::move(source_)) {}
     Paint(Color color) : source([color](Vector2) { return color; }) {}
 
     Color At(Vector2 p) const { return source(p); }

@@ -11,7 +11,7 @@ namespace Engine {
 // calls give the same pixels on every run. Does not call Apply: the caller does, once done.
 class Painter {
 public:
-    explicit Painter(Texture& target) : target(target) {}
+    explicit Painter(Texture& target_) : target(target_) {}
 
     void Clear(Color color = Color::Clear()) { target.Fill(color); }
     void Fill(const Shape& shape, const Paint& paint);

@@ -21,20 +21,7 @@ std::optional<Rect> Join(const std::optional<Rect>& a, const std::optional<Rect>
 std::optional<Rect> Meet(const std::optional<Rect>& a, const std::optional<Rect>& b) {
     if (!a) return b;
     if (!b) return a;
-    const float x0 = std::max(a->x, b->x), y0 = std::max(a->y, b->y);
-    const float x1 = std::min(a->x + a->width, b->x + b->width), y1 = std::min(a->y + a->height, b->y + b->height);
-    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-Rect BoundsOf(const std::vector<Vector2>& points) {
-    float x0 = points.front().x, x1 = x0, y0 = points.front().y, y1 = y0;
-    for (const Vector2& p : points) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return a->Intersect(*b);
 }
 
 }  // namespace
@@ -75,7 +62,7 @@ Shape Shape::Ellipse(Vector2 centre, Vector2 radii) {
 
 Shape Shape::Polygon(std::vector<Vector2> points) {
     if (points.size() < 3) return Shape([](Vector2) { return 1e9f; }, Rect{});
-    const Rect box = BoundsOf(points);
+    const Rect box = Rect::BoundsOf(points);
     return Shape(
         [points = std::move(points)](Vector2 p) {
             float nearest = 1e30f;

@@ -51,15 +51,15 @@ void AudioSource::Play() {
         std::erase_if(voices, [this](const Voice& voice) { return voice.id == mainVoice; });
         mainVoice = 0;
     }
-    if (clip) mainVoice = Start(clip, 1.0f, loop);
+    if (clip) mainVoice = StartVoice(clip, 1.0f, loop);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShotClip, float volumeScale) {
     if (!oneShotClip || !CanPlay()) return;
-    Start(std::move(oneShotClip), std::max(volumeScale, 0.0f), false);
+    StartVoice(std::move(oneShotClip), std::max(volumeScale, 0.0f), false);
 }
 
-int AudioSource::Start(std::shared_ptr<const AudioClip> played, float volumeScale, bool looping) {
+int AudioSource::StartVoice(std::shared_ptr<const AudioClip> played, float volumeScale, bool looping) {
     AudioSystem& system = AudioSystem::Current();
     const Mix mix = ComputeMix(system.Listener());
     IAudioDevice::VoiceSettings settings;

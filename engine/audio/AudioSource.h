@@ -78,7 +78,7 @@ private:
 
     bool CanPlay() const;
     // The new voice's id, or 0 when the device could not start it.
-    int Start(std::shared_ptr<const AudioClip> played, float volumeScale, bool looping);
+    int StartVoice(std::shared_ptr<const AudioClip> played, float volumeScale, bool looping);
     Mix ComputeMix(const AudioListener* listener) const;
 
     std::shared_ptr<const AudioClip> clip;

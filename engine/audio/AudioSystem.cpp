@@ -15,11 +15,10 @@ namespace Engine {
 AudioSystem::AudioSystem(Runtime& runtime_) : runtime(runtime_) {
     Runtime* owner = &runtime;
     device = std::make_unique<NullAudioDevice>([owner] { return owner->GetTimeState().unscaledTime; });
-    hookId = runtime.AddFrameHook(FramePhase::LateUpdate, MixHookOrder, [this] { RefreshMix(); });
+    hook = runtime.AddFrameHook(FramePhase::LateUpdate, MixHookOrder, [this] { RefreshMix(); });
 }
 
 AudioSystem::~AudioSystem() {
-    runtime.RemoveFrameHook(hookId);
     for (AudioSource* source : playing) source->ForgetVoices();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/IAudioDevice.h"
+#include "engine/events/CallbackHandle.h"
 
 namespace Engine {
 
@@ -27,7 +28,7 @@ public:
     static AudioSystem& Current();
 
     // Switches to SDL_mixer output; false (and still the null device) when none opens.
-    bool OpenOutput();
+    [[nodiscard]] bool OpenOutput();
     // Replaces the device; voices of the old one are gone. Meant for start-up and tests.
     void UseDevice(std::unique_ptr<IAudioDevice> device);
     IAudioDevice& Device() { return *device; }
@@ -46,7 +47,7 @@ private:
     void RefreshMix();
 
     Runtime& runtime;
-    int hookId = 0;
+    CallbackHandle hook;
     std::unique_ptr<IAudioDevice> device;
     std::vector<AudioListener*> listeners;
     std::vector<AudioSource*> playing;

@@ -15,4 +15,6 @@ enum class FramePhase {
     Render,
 };
 
+inline constexpr int FramePhaseCount = static_cast<int>(FramePhase::Render) + 1;
+
 }  // namespace Engine

@@ -36,6 +36,8 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
+    // Nothing drains from here on.
+    mainThreadLink->Close();
     sceneManager->UnloadEverything();
     ProcessDestroys();
     // Routines stopped with their hosts above; what still waits ends here, while the runtime exists.
@@ -113,7 +115,7 @@ void Runtime::Step() {
     RunPhase(&Component::Update, "Update");
     RunHooks(FramePhase::Update);
     RunHooks(FramePhase::Continuations);
-    mainThreadQueue.Drain();
+    mainThreadLink->Drain();
     RunPhase(&Component::LateUpdate, "LateUpdate");
     RunHooks(FramePhase::LateUpdate);
     RunHooks(FramePhase::EndOfFrame);
@@ -144,30 +146,19 @@ void Runtime::Quit() {
     Guarded([&] { app.quittingEvent.Raise(); }, [](std::string_view what) { Log::Error("[Engine] A quitting listener threw: {}", what); });
 }
 
-int Runtime::AddFrameHook(FramePhase phase, int order, std::function<void()> hook) {
-    const int id = nextFrameHookId++;
-    FrameHook added{id, phase, order, std::make_shared<std::function<void()>>(std::move(hook))};
-    const auto position = std::upper_bound(frameHooks.begin(), frameHooks.end(), added, [](const FrameHook& a, const FrameHook& b) {
-        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
-    });
-    frameHooks.insert(position, std::move(added));
-    return id;
-}
-
-void Runtime::RemoveFrameHook(int id) {
-    std::erase_if(frameHooks, [id](const FrameHook& hook) { return hook.id == id; });
+CallbackHandle Runtime::AddFrameHook(FramePhase phase, int order, std::function<void()> hook) {
+    return frameHooks[static_cast<std::size_t>(phase)].Add(order, std::move(hook));
 }
 
 void Runtime::RunHooks(FramePhase phase) {
-    // Snapshot the matching hooks: a hook may add or remove hooks while it runs. A nested call
-    // (a hook that steps a phase itself) takes an empty list and simply allocates its own.
-    std::vector<std::shared_ptr<std::function<void()>>> due = std::move(dueHooks);
-    due.clear();
-    for (const FrameHook& hook : frameHooks) {
-        if (hook.phase == phase) due.push_back(hook.hook);
-    }
+    // A snapshot, because a hook may add or remove hooks while it runs; one removed meanwhile is
+    // skipped. A nested call (a hook that steps a phase itself) takes an empty list and simply
+    // allocates its own.
+    CallbackRegistry<void()>::Snapshot due = std::move(dueHooks);
+    frameHooks[static_cast<std::size_t>(phase)].TakeSnapshot(due);
     for (const auto& hook : due) {
-        Guarded(*hook, [](std::string_view what) { Log::Error("[Engine] A frame service threw: {}", what); });
+        if (hook->Removed()) continue;
+        Guarded(hook->Callback(), [](std::string_view what) { Log::Error("[Engine] A frame service threw: {}", what); });
     }
     due.clear();
     dueHooks = std::move(due);

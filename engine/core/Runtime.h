@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,8 +11,10 @@
 #include "engine/core/FramePhase.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RuntimeOptions.h"
+#include "engine/events/CallbackHandle.h"
+#include "engine/events/CallbackRegistry.h"
 #include "engine/input/Input.h"
-#include "engine/threads/MainThreadQueue.h"
+#include "engine/threads/MainThreadLink.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -49,11 +52,15 @@ public:
     void Quit();
     bool QuitRequested() const { return app.quitRequested; }
 
-    int AddFrameHook(FramePhase phase, int order, std::function<void()> hook);
-    void RemoveFrameHook(int id);
+    // Runs the hook at that point of every frame, by ascending order, until the handle goes.
+    CallbackHandle AddFrameHook(FramePhase phase, int order, std::function<void()> hook);
 
     // Work for the main thread from any thread; runs in this or the next frame's continuations.
-    void Post(std::function<void()> work) { mainThreadQueue.Post(std::move(work)); }
+    // The link is open as long as the runtime exists.
+    void Post(std::function<void()> work) { static_cast<void>(mainThreadLink->Post(std::move(work))); }
+    // Any thread: the door that other threads keep so that work finishing after the runtime has
+    // ended is refused instead of reaching it.
+    const std::shared_ptr<MainThreadLink<>>& GetMainThreadLink() const { return mainThreadLink; }
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread; }
 
     Input& GetInput() { return input; }
@@ -98,13 +105,6 @@ private:
     // Calls a hook, logging anything it throws.
     void Guard(const char* hookName, Component& component, void (Component::*hook)());
 
-    struct FrameHook {
-        int id;
-        FramePhase phase;
-        int order;
-        // Shared so a phase can hold on to its hooks while one of them adds or removes others.
-        std::shared_ptr<std::function<void()>> hook;
-    };
     // Each service type gets a small number the first time it is asked for, so a lookup is
     // one index into serviceSlots.
     static std::size_t NextServiceIndex();
@@ -142,14 +142,13 @@ private:
     TimeState time;
     ApplicationState app;
     Input input;
-    MainThreadQueue mainThreadQueue;
+    std::shared_ptr<MainThreadLink<>> mainThreadLink = std::make_shared<MainThreadLink<>>();
     std::unique_ptr<SceneManager> sceneManager;
     std::unique_ptr<TaskScheduler> taskScheduler;
     std::vector<StartupHook> startupHooks;
-    std::vector<FrameHook> frameHooks;
+    std::array<CallbackRegistry<void()>, FramePhaseCount> frameHooks;
     // Reused every phase so the per-frame path does not allocate.
-    std::vector<std::shared_ptr<std::function<void()>>> dueHooks;
-    int nextFrameHookId = 1;
+    CallbackRegistry<void()>::Snapshot dueHooks;
     bool booted = false;
 
     std::vector<Component*> active;

@@ -1,12 +1,13 @@
 #include "engine/log/Log.h"
 
-#include <map>
 #include <memory>
 #include <mutex>
 
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+
+#include "engine/events/CallbackRegistry.h"
 
 namespace Engine {
 
@@ -17,8 +18,7 @@ struct LogState {
     std::shared_ptr<spdlog::logger> logger;
     std::shared_ptr<spdlog::sinks::sink> fileSink;
     std::shared_ptr<spdlog::sinks::sink> consoleSink;
-    std::map<int, Log::Listener> listeners;
-    int nextListenerId = 1;
+    CallbackRegistry<void(LogLevel, const std::string&)> listeners;
 };
 
 LogState& State() {
@@ -47,14 +47,18 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
-    std::map<int, Listener> listeners;
     {
         std::lock_guard lock(state.mutex);
         state.logger->log(ToSpdlog(level), "{}", message);
-        listeners = state.listeners;
     }
+    // Listeners run outside the lock, so one may log in turn; one removed meanwhile is skipped.
+    CallbackRegistry<void(LogLevel, const std::string&)>::Snapshot listeners;
+    state.listeners.TakeSnapshot(listeners);
+    if (listeners.empty()) return;
     const std::string text(message);
-    for (auto& [id, listener] : listeners) listener(level, text);
+    for (const auto& listener : listeners) {
+        if (!listener->Removed()) listener->Callback()(level, text);
+    }
 }
 
 void Log::OpenFile(const std::filesystem::path& folder) {
@@ -91,18 +95,6 @@ void Log::SetConsoleLevel(LogLevel level) {
     state.consoleSink->set_level(ToSpdlog(level));
 }
 
-int Log::AddListener(Listener listener) {
-    LogState& state = State();
-    std::lock_guard lock(state.mutex);
-    const int id = state.nextListenerId++;
-    state.listeners.emplace(id, std::move(listener));
-    return id;
-}
-
-void Log::RemoveListener(int id) {
-    LogState& state = State();
-    std::lock_guard lock(state.mutex);
-    state.listeners.erase(id);
-}
+CallbackHandle Log::AddListener(Listener listener) { return State().listeners.Add(std::move(listener)); }
 
 }  // namespace Engine

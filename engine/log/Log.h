@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/events/CallbackHandle.h"
 #include "engine/log/LogLevel.h"
 
 namespace Engine {
@@ -43,9 +44,8 @@ public:
     // Quiets standard error below the given level (tests keep the console readable).
     static void SetConsoleLevel(LogLevel level);
 
-    // Listeners see every line (tests use them to check what was logged).
-    static int AddListener(Listener listener);
-    static void RemoveListener(int id);
+    // Listeners see every line while their handle lives (tests use them to check what was logged).
+    static CallbackHandle AddListener(Listener listener);
 };
 
 }  // namespace Engine

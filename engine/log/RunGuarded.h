@@ -15,8 +15,9 @@ const char* CurrentExceptionText() noexcept;
 // process (frame hooks, component hooks, renderers, UI handlers, scene builds, pool, timer and
 // worker threads, continuations). Whatever it throws, a std::exception or not, goes no further:
 // onFailure(what) reports it. True when work returned normally.
+// Always inlined: it wraps every component hook of every frame, where a call of its own costs.
 template <class Work, class OnFailure>
-bool Guarded(Work&& work, OnFailure&& onFailure) noexcept {
+[[gnu::always_inline]] inline bool Guarded(Work&& work, OnFailure&& onFailure) noexcept {
     try {
         std::forward<Work>(work)();
         return true;

@@ -69,11 +69,10 @@ PhysicsWorld2D::PhysicsWorld2D(Runtime& runtime_)
     : runtime(runtime_), contactFilter(std::make_unique<WorldContactFilter>()), world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
     world->SetContactFilter(contactFilter.get());
     world->SetAllowSleeping(false);
-    hookId = runtime.AddFrameHook(FramePhase::FixedUpdate, FixedStepHookOrder, [this] { FixedStep(Time::FixedDeltaTime()); });
+    hook = runtime.AddFrameHook(FramePhase::FixedUpdate, FixedStepHookOrder, [this] { FixedStep(Time::FixedDeltaTime()); });
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
-    runtime.RemoveFrameHook(hookId);
     for (Collider2D* collider : colliders) {
         collider->world = nullptr;
         collider->body = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/TriggerContacts.h"
+#include "engine/events/CallbackHandle.h"
 
 class b2World;
 class b2Fixture;
@@ -66,7 +67,7 @@ private:
     std::vector<TriggerContacts::TouchingPair> TouchingTriggerPairs() const;
 
     Runtime& runtime;
-    int hookId = 0;
+    CallbackHandle hook;
     std::unique_ptr<WorldContactFilter> contactFilter;
     std::unique_ptr<b2World> world;
     std::vector<Collider2D*> colliders;

@@ -5,18 +5,6 @@
 
 namespace Engine {
 
-namespace {
-
-Rect Intersect(Rect a, Rect b) {
-    const float x0 = std::max(a.x, b.x);
-    const float y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width);
-    const float y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-}  // namespace
-
 void DrawList::Clear() {
     commands.clear();
     vertices.clear();
@@ -86,7 +74,7 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const DrawVertex> 
 }
 
 void DrawList::PushClip(Rect screenRect) {
-    clipStack.push_back(clipStack.empty() ? screenRect : Intersect(clipStack.back(), screenRect));
+    clipStack.push_back(clipStack.empty() ? screenRect : clipStack.back().Intersect(screenRect));
 }
 
 void DrawList::PopClip() {

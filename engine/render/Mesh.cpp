@@ -27,15 +27,7 @@ void Mesh::RecalculateNormals() {
 }
 
 Rect Mesh::Bounds() const {
-    if (vertices.empty()) return {};
-    float x0 = vertices.front().x, x1 = x0, y0 = vertices.front().y, y1 = y0;
-    for (const Vector3& v : vertices) {
-        x0 = std::min(x0, v.x);
-        x1 = std::max(x1, v.x);
-        y0 = std::min(y0, v.y);
-        y1 = std::max(y1, v.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return Rect::BoundsOf(vertices);
 }
 
 bool Mesh::IsValid() const {

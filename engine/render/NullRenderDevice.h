@@ -11,7 +11,7 @@ namespace Engine {
 // the engine's own cost is measured in full, and it remembers what the last frame held.
 class NullRenderDevice final : public IRenderDevice {
 public:
-    explicit NullRenderDevice(Vector2Int size = {ScreenInfo::DefaultWidth, ScreenInfo::DefaultHeight}) : size(size) {}
+    explicit NullRenderDevice(Vector2Int size_ = {ScreenInfo::DefaultWidth, ScreenInfo::DefaultHeight}) : size(size_) {}
 
     Vector2Int OutputSize() const override { return size; }
     void Present(const RenderFrame& frame) override {

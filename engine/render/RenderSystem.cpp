@@ -19,11 +19,6 @@ namespace Engine {
 
 namespace {
 
-RenderSystem*& CurrentSystem() {
-    static RenderSystem* current = nullptr;
-    return current;
-}
-
 template <class Entries>
 void DrawCamera(const Camera& camera, const Entries& sorted, DrawList& list) {
     const RenderContext context{camera, camera.WorldToScreenMatrix()};
@@ -57,16 +52,10 @@ struct RenderSystem::SortEntry {
 
 RenderSystem::RenderSystem(Runtime& runtime_, std::shared_ptr<IRenderDevice> device_)
     : runtime(runtime_), device(std::move(device_)) {
-    hookId = runtime.AddFrameHook(FramePhase::Render, FrameHookOrder, [this] { RenderFrame(); });
-    CurrentSystem() = this;
+    hook = runtime.AddFrameHook(FramePhase::Render, FrameHookOrder, [this] { RenderFrame(); });
 }
 
-RenderSystem::~RenderSystem() {
-    runtime.RemoveFrameHook(hookId);
-    if (CurrentSystem() == this) CurrentSystem() = nullptr;
-}
-
-RenderSystem* RenderSystem::Current() { return CurrentSystem(); }
+RenderSystem::~RenderSystem() = default;
 
 Color RenderSystem::BuildFrame(DrawList& list) {
     list.Clear();

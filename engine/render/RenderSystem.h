@@ -6,6 +6,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/IRenderDevice.h"
+#include "engine/events/CallbackHandle.h"
 
 namespace Engine {
 
@@ -24,9 +25,6 @@ public:
     RenderSystem& operator=(const RenderSystem&) = delete;
     ~RenderSystem();
 
-    // The system of the running player, or null (headless tests need none).
-    static RenderSystem* Current();
-
     // Builds the frame into list and returns the colour to clear to (engine cost only).
     Color BuildFrame(DrawList& list);
     // Builds the frame and presents it.
@@ -43,7 +41,7 @@ public:
 private:
     Runtime& runtime;
     std::shared_ptr<IRenderDevice> device;
-    int hookId;
+    CallbackHandle hook;
     struct SortEntry;
 
     DrawList frame;

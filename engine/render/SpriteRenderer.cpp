@@ -18,11 +18,11 @@ Rect SpriteRenderer::LocalBounds() const {
 
 void SpriteRenderer::Draw(const RenderContext& context, DrawList& list) {
     if (!sprite) return;
-    const Material& material = *SharedMaterial();
+    const Material& shared = *SharedMaterial();
     Affine2D toScreen = context.worldToScreen * LocalToWorld();
     if (flipX || flipY) toScreen = toScreen * Affine2D::Scaling({flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
-    const Color tint = color * material.color;
-    const Texture* texture = material.mainTexture ? material.mainTexture.get() : sprite->GetTexture().get();
+    const Color tint = color * shared.color;
+    const Texture* texture = shared.mainTexture ? shared.mainTexture.get() : sprite->GetTexture().get();
     auto corners = [&](Rect r) {
         return std::array<Vector2, 4>{toScreen.Apply({r.x, r.y}), toScreen.Apply({r.x + r.width, r.y}),
                                       toScreen.Apply({r.x + r.width, r.y + r.height}), toScreen.Apply({r.x, r.y + r.height})};
@@ -33,8 +33,8 @@ void SpriteRenderer::Draw(const RenderContext& context, DrawList& list) {
         return;
     }
     const Rect uv = sprite->UvRect();
-    const Vector2 offset = material.DrawOffset();
-    const Vector2 scale = material.mainTextureScale;
+    const Vector2 offset = shared.DrawOffset();
+    const Vector2 scale = shared.mainTextureScale;
     if (offset == Vector2{} && scale == Vector2::One()) {
         list.AddQuad(texture, uv, corners(LocalBounds()), tint);
         return;

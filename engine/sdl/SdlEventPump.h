@@ -16,7 +16,7 @@ class SdlWindow;
 // runtime steps.
 class SdlEventPump {
 public:
-    SdlEventPump(Runtime& runtime, SdlWindow& window) : runtime(runtime), window(window) {}
+    SdlEventPump(Runtime& runtime_, SdlWindow& window_) : runtime(runtime_), window(window_) {}
 
     // Handles every pending event.
     void Poll();

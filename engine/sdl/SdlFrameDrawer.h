@@ -14,7 +14,7 @@ namespace Engine {
 // lower-left corner) into SDL's (y down). Used by the window device and the offscreen one.
 class SdlFrameDrawer {
 public:
-    explicit SdlFrameDrawer(SDL_Renderer* renderer) : renderer(renderer), cache(renderer) {}
+    explicit SdlFrameDrawer(SDL_Renderer* renderer_) : renderer(renderer_), cache(renderer_) {}
 
     void Draw(const RenderFrame& frame, int outputHeight);
     SdlTextureCache& Cache() { return cache; }

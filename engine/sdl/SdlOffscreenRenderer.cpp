@@ -55,7 +55,8 @@ bool SdlOffscreenRenderer::SavePng(const RenderFrame& frame, Vector2Int size, co
     Guarded(
         [&] {
             SdlOffscreenRenderer offscreen(size);
-            offscreen.Draw(frame);
+            IRenderDevice& device = offscreen;
+            device.Present(frame);
             written = offscreen.WritePng(path);
         },
         [&](std::string_view what) { Log::Error("[Renderer] screenshot '{}' failed: {}", path.string(), what); });

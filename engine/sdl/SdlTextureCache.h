@@ -15,7 +15,7 @@ class Texture;
 // since a texture that died cannot say so. Main thread only.
 class SdlTextureCache {
 public:
-    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit SdlTextureCache(SDL_Renderer* renderer_) : renderer(renderer_) {}
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
     ~SdlTextureCache();

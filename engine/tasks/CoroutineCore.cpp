@@ -1,6 +1,6 @@
 #include "engine/tasks/CoroutineCore.h"
 
-#include "engine/tasks/MainThreadLink.h"
+#include "engine/tasks/TaskInbox.h"
 #include "engine/tasks/TaskCancelledException.h"
 #include "engine/tasks/TaskScheduler.h"
 

@@ -12,15 +12,15 @@ namespace {
 constexpr double DueSlack = 1e-6;
 }  // namespace
 
-DelayWait::DelayWait(double seconds_, Clock clock_, CancellationToken token)
-    : ScheduledWait(std::move(token), WaitPhase::Continuations), seconds(seconds_), clock(clock_) {}
+DelayWait::DelayWait(double seconds_, Clock clock_, CancellationToken token_)
+    : ScheduledWait(std::move(token_), WaitPhase::Continuations), seconds(seconds_), clock(clock_) {}
 
-void DelayWait::Begin(TaskScheduler& scheduler) { due = Now(scheduler) + seconds; }
+void DelayWait::Begin(TaskScheduler& owner) { due = Now(owner) + seconds; }
 
-bool DelayWait::IsDue(TaskScheduler& scheduler) { return Now(scheduler) + DueSlack >= due; }
+bool DelayWait::IsDue(TaskScheduler& owner) { return Now(owner) + DueSlack >= due; }
 
-double DelayWait::Now(const TaskScheduler& scheduler) const {
-    return clock == Clock::Scaled ? scheduler.ScaledTime() : scheduler.UnscaledTime();
+double DelayWait::Now(const TaskScheduler& owner) const {
+    return clock == Clock::Scaled ? owner.ScaledTime() : owner.UnscaledTime();
 }
 
 }  // namespace Detail

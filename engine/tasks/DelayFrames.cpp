@@ -6,12 +6,12 @@ namespace Engine {
 
 namespace Detail {
 
-FrameWait::FrameWait(int64_t frames_, CancellationToken token)
-    : ScheduledWait(std::move(token), WaitPhase::Continuations), frames(frames_) {}
+FrameWait::FrameWait(int64_t frames_, CancellationToken token_)
+    : ScheduledWait(std::move(token_), WaitPhase::Continuations), frames(frames_) {}
 
-void FrameWait::Begin(TaskScheduler& scheduler) { dueFrame = scheduler.FrameCount() + frames; }
+void FrameWait::Begin(TaskScheduler& owner) { dueFrame = owner.FrameCount() + frames; }
 
-bool FrameWait::IsDue(TaskScheduler& scheduler) { return scheduler.FrameCount() >= dueFrame; }
+bool FrameWait::IsDue(TaskScheduler& owner) { return owner.FrameCount() >= dueFrame; }
 
 }  // namespace Detail
 

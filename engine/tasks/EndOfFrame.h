@@ -10,7 +10,7 @@ namespace Detail {
 // Waits for the end-of-frame phase (after the late updates, before destroys and drawing).
 class EndOfFrameWait final : public ScheduledWait {
 public:
-    explicit EndOfFrameWait(CancellationToken token) : ScheduledWait(std::move(token), WaitPhase::EndOfFrame) {}
+    explicit EndOfFrameWait(CancellationToken token_) : ScheduledWait(std::move(token_), WaitPhase::EndOfFrame) {}
 
 private:
     bool ReadyAtOnce() override { return false; }

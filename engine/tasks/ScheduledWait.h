@@ -40,7 +40,7 @@ public:
     void Retire() noexcept;
 
 protected:
-    ScheduledWait(CancellationToken token, WaitPhase phase) : token(std::move(token)), phase(phase) {}
+    ScheduledWait(CancellationToken token_, WaitPhase phase_) : token(std::move(token_)), phase(phase_) {}
     ~ScheduledWait();
 
     // Whether the wait is over before it starts (a zero delay, a predicate already true).

@@ -1,6 +1,6 @@
 #include "engine/tasks/SharedTaskCore.h"
 
-#include "engine/tasks/MainThreadLink.h"
+#include "engine/tasks/TaskInbox.h"
 #include "engine/tasks/TaskCancelledException.h"
 #include "engine/tasks/TaskScheduler.h"
 
@@ -17,8 +17,8 @@ void SharedTaskCore::OnHandedOver() noexcept {
     Release();  // the reference taken when it was handed over
 }
 
-void SharedTaskCore::Complete(TaskStatus outcome, std::exception_ptr fault) noexcept {
-    RecordOutcome(outcome, std::move(fault));
+void SharedTaskCore::Complete(TaskStatus outcome, std::exception_ptr failure) noexcept {
+    RecordOutcome(outcome, std::move(failure));
     if (TaskScheduler::IsMainThread()) {
         Publish();
         return;
@@ -30,9 +30,9 @@ void SharedTaskCore::Complete(TaskStatus outcome, std::exception_ptr fault) noex
     Release();
 }
 
-void SharedTaskCore::CompleteUnshared(TaskStatus outcome, std::exception_ptr fault) noexcept {
+void SharedTaskCore::CompleteUnshared(TaskStatus outcome, std::exception_ptr failure) noexcept {
     claimed.store(true, std::memory_order_relaxed);
-    RecordOutcome(outcome, std::move(fault));
+    RecordOutcome(outcome, std::move(failure));
     PublishHere();
 }
 

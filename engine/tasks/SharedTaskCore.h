@@ -5,10 +5,9 @@
 #include <memory>
 
 #include "engine/tasks/TaskCore.h"
+#include "engine/tasks/TaskInbox.h"
 
 namespace Engine::Detail {
-
-class MainThreadLink;
 
 // The state of a task that no coroutine runs: completion sources, pool work, when-any and
 // when-all. It is shared (reference counted) by its producers, its handles and its awaiters, and
@@ -44,7 +43,7 @@ private:
     std::atomic<int> refs{0};
     std::atomic<int> producers{0};
     std::atomic<bool> claimed{false};
-    std::shared_ptr<MainThreadLink> link;
+    std::shared_ptr<TaskInbox> link;
 };
 
 }  // namespace Engine::Detail

@@ -1,7 +1,7 @@
 #include "engine/tasks/SwitchToMainThread.h"
 
 #include "engine/tasks/CoroutineCore.h"
-#include "engine/tasks/MainThreadLink.h"
+#include "engine/tasks/TaskInbox.h"
 #include "engine/tasks/TaskCancelledException.h"
 #include "engine/tasks/TaskScheduler.h"
 

@@ -24,7 +24,7 @@ std::atomic<std::thread::id> mainThread{};
 
 struct CurrentLinkSlot {
     std::mutex mutex;
-    std::shared_ptr<Detail::MainThreadLink> link;
+    std::shared_ptr<Detail::TaskInbox> link;
 };
 
 CurrentLinkSlot& LinkSlot() {
@@ -46,7 +46,7 @@ std::size_t PhaseIndex(Detail::WaitPhase phase) { return static_cast<std::size_t
 }  // namespace
 
 TaskScheduler::TaskScheduler(Runtime& runtime_)
-    : runtime(runtime_), link(std::make_shared<Detail::MainThreadLink>()), routines(std::make_unique<Detail::RoutineRegistry>()) {
+    : runtime(runtime_), link(std::make_shared<Detail::TaskInbox>()), routines(std::make_unique<Detail::RoutineRegistry>()) {
     if (current != nullptr) throw std::logic_error("TaskScheduler: only one may exist at a time");
     current = this;
     mainThread.store(std::this_thread::get_id(), std::memory_order_release);
@@ -59,8 +59,6 @@ TaskScheduler::TaskScheduler(Runtime& runtime_)
 }
 
 TaskScheduler::~TaskScheduler() {
-    runtime.RemoveFrameHook(continuationsHook);
-    runtime.RemoveFrameHook(endOfFrameHook);
     {
         std::lock_guard lock(LinkSlot().mutex);
         LinkSlot().link.reset();
@@ -95,7 +93,7 @@ TaskScheduler& TaskScheduler::ForWait() {
     return *scheduler;
 }
 
-std::shared_ptr<Detail::MainThreadLink> TaskScheduler::CurrentLink() {
+std::shared_ptr<Detail::TaskInbox> TaskScheduler::CurrentLink() {
     std::lock_guard lock(LinkSlot().mutex);
     return LinkSlot().link;
 }
@@ -106,7 +104,8 @@ void TaskScheduler::ReportUnobserved(const std::exception_ptr& fault) noexcept {
         scheduler->reports.push_back(fault);
         return;
     }
-    if (const auto door = CurrentLink()) door->Post({Detail::InboxItem::Kind::Report, nullptr, fault});
+    // Logged above already: once the runtime has ended there is nobody left to raise it for.
+    if (const auto door = CurrentLink()) static_cast<void>(door->Post({Detail::InboxItem::Kind::Report, nullptr, fault}));
 }
 
 void TaskScheduler::ReportFault(std::string_view what, const std::exception_ptr& fault) noexcept {

@@ -9,8 +9,9 @@
 
 #include "engine/events/Event.h"
 #include "engine/tasks/ContinuationSet.h"
-#include "engine/tasks/MainThreadLink.h"
+#include "engine/tasks/TaskInbox.h"
 #include "engine/tasks/ScheduledWait.h"
+#include "engine/events/CallbackHandle.h"
 
 namespace Engine {
 
@@ -50,7 +51,7 @@ public:
     // thread or without a running engine, and TaskCancelledException while the runtime ends.
     static TaskScheduler& ForWait();
     // Any thread: the door to the current runtime's main thread (null without a runtime).
-    static std::shared_ptr<Detail::MainThreadLink> CurrentLink();
+    static std::shared_ptr<Detail::TaskInbox> CurrentLink();
     // Any thread: logs a fault nobody observed and raises the event on the main thread.
     static void ReportUnobserved(const std::exception_ptr& fault) noexcept;
     // Logs "[Engine] <what> failed: <message>" and raises the unobserved-error event.
@@ -82,7 +83,7 @@ private:
     bool RetireOne();
 
     Runtime& runtime;
-    std::shared_ptr<Detail::MainThreadLink> link;
+    std::shared_ptr<Detail::TaskInbox> link;
     std::vector<Detail::InboxItem> inbox;
     std::array<std::vector<Detail::ScheduledWait*>, 2> waits;
     std::vector<Detail::TaskCore*> ready;
@@ -92,8 +93,8 @@ private:
     std::vector<std::exception_ptr> reports;
     Event<std::exception_ptr> unobservedException;
     std::unique_ptr<Detail::RoutineRegistry> routines;
-    int continuationsHook = 0;
-    int endOfFrameHook = 0;
+    CallbackHandle continuationsHook;
+    CallbackHandle endOfFrameHook;
     bool ending = false;
 };
 

@@ -14,8 +14,8 @@ namespace Detail {
 template <class Predicate>
 class UntilWait final : public ScheduledWait {
 public:
-    UntilWait(Predicate predicate_, CancellationToken token)
-        : ScheduledWait(std::move(token), WaitPhase::Continuations), predicate(std::move(predicate_)) {}
+    UntilWait(Predicate predicate_, CancellationToken token_)
+        : ScheduledWait(std::move(token_), WaitPhase::Continuations), predicate(std::move(predicate_)) {}
 
 private:
     bool ReadyAtOnce() override { return static_cast<bool>(predicate()); }

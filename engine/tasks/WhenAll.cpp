@@ -9,21 +9,21 @@ namespace {
 
 class WhenAllState final : public TaskCombinator {
 public:
-    explicit WhenAllState(std::size_t count) : TaskCombinator(count), remaining(count) {}
+    explicit WhenAllState(std::size_t count_) : TaskCombinator(count_), remaining(count_) {}
     using TaskCombinator::Listen;
 
     ValueSlot<void> value;
 
 private:
     bool InputEnded(std::size_t index, TaskCore* source) override {
-        const TaskStatus status = source != nullptr ? source->Status() : TaskStatus::Cancelled;
-        if (status == TaskStatus::Faulted) {
-            std::exception_ptr fault = source->ObserveFault();
+        const TaskStatus ended = source != nullptr ? source->Status() : TaskStatus::Cancelled;
+        if (ended == TaskStatus::Faulted) {
+            std::exception_ptr failure = source->ObserveFault();
             if (!firstFault || index < firstFaultIndex) {
-                firstFault = std::move(fault);
+                firstFault = std::move(failure);
                 firstFaultIndex = index;
             }
-        } else if (status == TaskStatus::Cancelled) {
+        } else if (ended == TaskStatus::Cancelled) {
             anyCancelled = true;
         }
         if (--remaining > 0) return true;

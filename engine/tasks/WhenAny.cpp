@@ -10,7 +10,7 @@ namespace {
 
 class WhenAnyState final : public TaskCombinator {
 public:
-    explicit WhenAnyState(std::size_t count) : TaskCombinator(count) {}
+    explicit WhenAnyState(std::size_t count_) : TaskCombinator(count_) {}
     using TaskCombinator::Listen;
 
     ValueSlot<std::size_t> value;

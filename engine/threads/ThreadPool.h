@@ -21,7 +21,7 @@ public:
     ~ThreadPool();
 
     // False, with a warning, once the pool is shutting down.
-    bool Post(std::function<void()> work);
+    [[nodiscard]] bool Post(std::function<void()> work);
     // Idempotent. Throws std::logic_error when called from one of the pool's own workers.
     void Shutdown();
     int WorkerCount() const { return static_cast<int>(workers.size()); }

@@ -5,7 +5,7 @@
 namespace Engine {
 
 TweenCase& TweenCase::SetEasing(Ease::Type type) {
-    if (TweenSystem* system = TweenSystem::Owning(*this)) system->SetEasing(*this, type);
+    if (TweenSystem* owning = TweenSystem::Owning(*this)) owning->SetEasing(*this, type);
     return *this;
 }
 
@@ -14,63 +14,63 @@ TweenCase& TweenCase::SetCurveEasing(AnimationCurve curve) {
 }
 
 TweenCase& TweenCase::SetCurveEasing(std::shared_ptr<const AnimationCurve> curve) {
-    if (TweenSystem* system = TweenSystem::Owning(*this)) system->SetCurveEasing(*this, std::move(curve));
+    if (TweenSystem* owning = TweenSystem::Owning(*this)) owning->SetCurveEasing(*this, std::move(curve));
     return *this;
 }
 
 TweenCase& TweenCase::SetDelay(float seconds) {
-    if (TweenSystem* system = TweenSystem::Owning(*this)) system->SetDelay(*this, seconds);
+    if (TweenSystem* owning = TweenSystem::Owning(*this)) owning->SetDelay(*this, seconds);
     return *this;
 }
 
 TweenCase& TweenCase::SetUnscaledTime(bool unscaled) {
-    if (TweenSystem* system = TweenSystem::Owning(*this)) system->SetUnscaledTime(*this, unscaled);
+    if (TweenSystem* owning = TweenSystem::Owning(*this)) owning->SetUnscaledTime(*this, unscaled);
     return *this;
 }
 
 TweenCase& TweenCase::SetRunner(TweenRunner runner) {
-    if (TweenSystem* system = TweenSystem::Owning(*this)) system->SetRunner(*this, runner);
+    if (TweenSystem* owning = TweenSystem::Owning(*this)) owning->SetRunner(*this, runner);
     return *this;
 }
 
 TweenCase& TweenCase::SetOwner(const Trackable& owner) {
-    if (TweenSystem* system = TweenSystem::Owning(*this)) system->SetOwner(*this, owner);
+    if (TweenSystem* owning = TweenSystem::Owning(*this)) owning->SetOwner(*this, owner);
     return *this;
 }
 
 TweenCase& TweenCase::OnComplete(std::function<void()> callback) {
-    if (TweenSystem* system = TweenSystem::Owning(*this)) system->SetOnComplete(*this, std::move(callback));
+    if (TweenSystem* owning = TweenSystem::Owning(*this)) owning->SetOnComplete(*this, std::move(callback));
     return *this;
 }
 
 void TweenCase::Kill() {
-    if (TweenSystem* system = TweenSystem::Owning(*this)) system->Kill(*this);
+    if (TweenSystem* owning = TweenSystem::Owning(*this)) owning->Kill(*this);
 }
 
 void TweenCase::Complete() {
-    if (TweenSystem* system = TweenSystem::Owning(*this)) system->Complete(*this);
+    if (TweenSystem* owning = TweenSystem::Owning(*this)) owning->Complete(*this);
 }
 
 void TweenCase::Pause() {
-    if (TweenSystem* system = TweenSystem::Owning(*this)) system->SetPaused(*this, true);
+    if (TweenSystem* owning = TweenSystem::Owning(*this)) owning->SetPaused(*this, true);
 }
 
 void TweenCase::Resume() {
-    if (TweenSystem* system = TweenSystem::Owning(*this)) system->SetPaused(*this, false);
+    if (TweenSystem* owning = TweenSystem::Owning(*this)) owning->SetPaused(*this, false);
 }
 
 void TweenCase::Restart() {
-    if (TweenSystem* system = TweenSystem::Owning(*this)) system->Restart(*this);
+    if (TweenSystem* owning = TweenSystem::Owning(*this)) owning->Restart(*this);
 }
 
 bool TweenCase::IsActive() const {
-    const TweenSystem* system = TweenSystem::Owning(*this);
-    return system != nullptr && system->IsActive(*this);
+    const TweenSystem* owning = TweenSystem::Owning(*this);
+    return owning != nullptr && owning->IsActive(*this);
 }
 
 bool TweenCase::IsPaused() const {
-    const TweenSystem* system = TweenSystem::Owning(*this);
-    return system != nullptr && system->IsPaused(*this);
+    const TweenSystem* owning = TweenSystem::Owning(*this);
+    return owning != nullptr && owning->IsPaused(*this);
 }
 
 }  // namespace Engine

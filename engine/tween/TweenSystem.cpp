@@ -38,7 +38,6 @@ TweenSystem::TweenSystem(Runtime& runtime_) : runtime(runtime_), serial(nextSeri
 }
 
 TweenSystem::~TweenSystem() {
-    for (int id : hooks) runtime.RemoveFrameHook(id);
     tearingDown = true;
     order.clear();
     released.clear();

@@ -13,6 +13,7 @@
 #include "engine/tween/TweenCase.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/TweenSettings.h"
+#include "engine/events/CallbackHandle.h"
 
 namespace Engine {
 
@@ -118,7 +119,7 @@ private:
     bool needsCompaction = false;
     double completionCarry = 0.0;
     std::vector<std::shared_ptr<const AnimationCurve>> customEasings;
-    int hooks[3] = {0, 0, 0};
+    CallbackHandle hooks[3];
 };
 
 }  // namespace Engine

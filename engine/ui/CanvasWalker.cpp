@@ -20,14 +20,6 @@ struct WalkState {
     Rect clip;
 };
 
-Rect Intersect(Rect a, Rect b) {
-    const float x0 = std::max(a.x, b.x);
-    const float y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width);
-    const float y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 bool HasEnabledRaycaster(const Object& object) {
     const auto* raycaster = object.GetComponent<GraphicRaycaster>();
     return raycaster != nullptr && raycaster->Enabled();
@@ -42,7 +34,7 @@ void Walk(Object& object, WalkState state, bool isStart, std::vector<CanvasGraph
     state.groups = CanvasGroup::Combine(object, state.groups);
     if (const auto* mask = object.GetComponent<RectMask2D>(); mask != nullptr && mask->Enabled()) {
         const Rect area = RectTransform::Of(object).ScreenRect();
-        state.clip = state.clipped ? Intersect(state.clip, area) : area;
+        state.clip = state.clipped ? state.clip.Intersect(area) : area;
         state.clipped = true;
     }
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
@@ -66,7 +58,7 @@ std::vector<CanvasGraphic> CanvasWalker::Collect(Canvas& canvas) {
             Object& above = t->GetObject();
             if (const auto* mask = above.GetComponent<RectMask2D>(); mask != nullptr && mask->Enabled()) {
                 const Rect area = RectTransform::Of(above).ScreenRect();
-                state.clip = state.clipped ? Intersect(state.clip, area) : area;
+                state.clip = state.clipped ? state.clip.Intersect(area) : area;
                 state.clipped = true;
             }
         }

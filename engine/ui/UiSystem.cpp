@@ -22,13 +22,8 @@ bool HiddenByCanvasAbove(const Canvas& canvas) {
 }  // namespace
 
 UiSystem::UiSystem(Runtime& runtime_) : runtime(runtime_) {
-    passId = OverlayPasses::Add(OverlayPassOrder, [this](DrawList& list) { Draw(list); });
-    layoutHookId = runtime.AddFrameHook(FramePhase::LateUpdate, LayoutHookOrder, [this] { RefreshLayout(); });
-}
-
-UiSystem::~UiSystem() {
-    OverlayPasses::Remove(passId);
-    runtime.RemoveFrameHook(layoutHookId);
+    pass = OverlayPasses::Add(OverlayPassOrder, [this](DrawList& list) { Draw(list); });
+    layoutHook = runtime.AddFrameHook(FramePhase::LateUpdate, LayoutHookOrder, [this] { RefreshLayout(); });
 }
 
 void UiSystem::RefreshLayout() {

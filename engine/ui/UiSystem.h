@@ -5,6 +5,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/ui/events/RaycastResult.h"
+#include "engine/events/CallbackHandle.h"
 
 namespace Engine {
 
@@ -25,7 +26,6 @@ public:
     explicit UiSystem(Runtime& runtime);
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
-    ~UiSystem();
 
     static UiSystem& Current();
 
@@ -47,8 +47,8 @@ public:
 
 private:
     Runtime& runtime;
-    int passId = 0;
-    int layoutHookId = 0;
+    CallbackHandle pass;
+    CallbackHandle layoutHook;
     std::vector<Canvas*> canvases;
     std::vector<EventSystem*> eventSystems;
     uint64_t nextSequence = 1;

@@ -62,8 +62,8 @@ void LevelDockElementBehavior::OnFloatingFigureDropped(bool placedOnMap) {
 
 void LevelDockElementBehavior::Disable() { levelFigureBehavior.SetColor(DISABLE_COLOR); }
 
-void LevelDockElementBehavior::SetInputEnabled(bool enabled) {
-    if (collider) collider->SetEnabled(enabled);
+void LevelDockElementBehavior::SetInputEnabled(bool value) {
+    if (collider) collider->SetEnabled(value);
 }
 
 void LevelDockElementBehavior::ShowFigure(bool shown) {

@@ -6,6 +6,7 @@
 
 #include "engine/math/Vector2Int.h"
 #include "puzzle/board/BlockShape.h"
+#include "puzzle/board/BoardGrid.h"
 #include "puzzle/board/PointData.h"
 
 namespace Velmora::BlockGame {
@@ -16,8 +17,8 @@ namespace Velmora::BlockGame {
 // checks see it as its BlockShape.
 class LevelFigure : public BlockShape {
 public:
-    // The widest or tallest box a figure may have.
-    static constexpr int MaxSide = 32;
+    // The widest or tallest box a figure may have: no more than a board can hold.
+    static constexpr int MaxSide = BoardGrid::MaxSide;
 
     // Throws std::invalid_argument("LevelFigure points must fill its size") when points does not
     // hold w × h entries, and std::invalid_argument("LevelFigure size must be 0 to 32 per side")

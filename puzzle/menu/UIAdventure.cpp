@@ -1,5 +1,7 @@
 #include "puzzle/menu/UIAdventure.h"
 
+#include "battle/skilltree/ui/UISkillTree.h"
+#include "foundation/logging/Debug.h"
 #include "puzzle/board/LevelSave.h"
 #include "puzzle/menu/MenuController.h"
 #include "shell/audio/AudioController.h"
@@ -56,7 +58,15 @@ void UIAdventure::OnPlayButtonClicked() {
 }
 
 void UIAdventure::OnSkillTreeButtonClicked() {
+    using SkillTreeSystem::UI::UISkillTree;
+    UISkillTree* skillTree = UIController::GetPage<UISkillTree>();
+    if (skillTree == nullptr) {
+        // Hiding this page would leave the player on an empty screen.
+        Debug::LogWarning("[UIAdventure] The menu has no skill-tree page.");
+        return;
+    }
     UIController::HidePage<UIAdventure>();
+    UIController::ShowPage(*skillTree);
 }
 
 }  // namespace Velmora::BlockGame

@@ -15,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/events/EventSystem.h"
 #include "puzzle/scene/GameInitModule.h"
+#include "scenes/battle/BattleServicesBuilder.h"
 #include "shell/init/Initializer.h"
 #include "shell/init/ProjectInitSettings.h"
 #include "shell/init/ShellInitModules.h"
@@ -44,6 +45,8 @@ void Build() {
     auto settings = Velmora::BlockGame::ProjectInitSettings::Load(content, modules);
     const BuildEnvironment environment = ReadBuildEnvironment(content.Load("boot/boot.json"));
     Engine::Object::Create("Initializer").AddComponent<Velmora::BlockGame::Initializer>(std::move(settings));
+    // The battle's process services, with their start-up run once here, before the first state.
+    BuildBattleServices(content);
 
     Engine::Object& boot = Engine::Object::Create("Boot");
     boot.AddComponent<Velmora::Services::CompanyInfoManager>();

@@ -7,7 +7,11 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
+#include "battle/skilltree/SkillTreeService.h"
+#include "battle/wallet/WalletService.h"
+#include "battle/waves/WaveManager.h"
 #include "scenes/game/GameArt.h"
+#include "scenes/menu/SkillTreePage.h"
 #include "shell/ui/UICanvasBuilder.h"
 
 namespace Stonewake::Scenes {
@@ -176,6 +180,23 @@ UIComplete& BuildCompletePage(const Engine::ContentNode& complete, UIController&
     page.rewardAmountText = rewardText;
     page.highlightUpgradeIcon = highlight;
     return page;
+}
+
+void ReadBattleFigures(UIComplete& page, const BattleScene& battle) {
+    Engine::Ref<::Velmora::Battle::WaveManager> waves = battle.waves;
+    page.battleFigures = [waves] {
+        BattleFigures figures;
+        if (const ::Velmora::Battle::WaveManager* manager = waves.Get()) {
+            figures.currentWave = manager->CurrentWave();
+            figures.totalWaves = manager->TotalWaves();
+        }
+        if (::Velmora::LocalWallet::WalletService* wallet = ::Velmora::LocalWallet::WalletService::Instance()) {
+            figures.coinsEarned = wallet->GetCurrentBattleCoinsEarned();
+        }
+        figures.upgradeAvailable = ::Velmora::SkillTreeSystem::SkillTreeService::CheckForAvailableUpgrades();
+        return figures;
+    };
+    page.showSkillTree = ShowSkillTreePage;
 }
 
 }  // namespace Stonewake::Scenes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/ContentNode.h"
+#include "scenes/battle/BattleSceneBuilder.h"
 #include "puzzle/windows/UIComplete.h"
 #include "shell/ui/UIController.h"
 
@@ -12,5 +13,9 @@ namespace Stonewake::Scenes {
 // and sizes are canvas units of the 1080-wide reference screen from the screen's centre. Content
 // errors throw ContentError.
 Velmora::BlockGame::UIComplete& BuildCompletePage(const Engine::ContentNode& complete, Velmora::BlockGame::UIController& controller);
+
+// Lets the page read the scene's battle (its waves, the coins it earned, an affordable upgrade)
+// and show the skill-tree page over the menu.
+void ReadBattleFigures(Velmora::BlockGame::UIComplete& page, const BattleScene& battle);
 
 }  // namespace Stonewake::Scenes

@@ -14,9 +14,9 @@
 #include "puzzle/scene/GameController.h"
 #include "puzzle/scene/GameData.h"
 #include "puzzle/scene/LevelSizeController.h"
-#include "puzzle/scene/MoveCounterDealer.h"
 #include "puzzle/score/ComboManager.h"
 #include "puzzle/turn/LevelController.h"
+#include "scenes/game/GameBattleBuilder.h"
 #include "scenes/game/GameCompleteBuilder.h"
 #include "scenes/game/GameEffectsBuilder.h"
 #include "scenes/game/GameHudBuilder.h"
@@ -61,7 +61,7 @@ void Build() {
         canvas->SetWorldCamera(world.camera);
     }
     BuildGameHud(content.Load("game/hud.json"), ui);
-    BuildCompletePage(content.Load("game/complete.json"), ui);
+    UIComplete& complete = BuildCompletePage(content.Load("game/complete.json"), ui);
 
     // The root wakes last: its GameController sets up everything built above.
     Engine::Object& root = Engine::Object::Create("Game");
@@ -84,8 +84,7 @@ void Build() {
     level.levelElementTemplate = world.cellTemplate;
     level.previewParticle = world.preview;
 
-    // The battle deals every third turn; until it is part of the scene, this does it for it.
-    root.AddComponent<MoveCounterDealer>().dock = world.dock;
+    ReadBattleFigures(complete, BuildGameBattle(content, world, ui, templates.GetTransform()));
 
     root.AddComponent<GameController>().uiController = ui;
 }

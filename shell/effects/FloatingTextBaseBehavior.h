@@ -5,7 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/text/TextMesh.h"
+#include "engine/tween/TweenCase.h"
 #include "shell/ui/SimpleCallback.h"
 
 namespace Velmora::BlockGame {
@@ -28,9 +30,20 @@ protected:
     FloatingTextBaseBehavior() = default;
     FloatingTextBaseBehavior(const FloatingTextBaseBehavior&) = default;
 
+    // Keeps the object's own scale, which the showings scale from.
+    void Awake() override;
+    // Stops the showing's tween.
+    void OnDisable() override;
+
     void ApplyText(const std::string& text, Engine::Color color);
     // Deactivates the object (back to its pool) and reports completion.
     void Finish();
+    // How far along a part of the animation is, `elapsed` seconds in; a part of no length is done.
+    static float PartProgress(float elapsed, float length);
+
+    Engine::Vector3 defaultScale{1.0f, 1.0f, 1.0f};
+    // The tween of the current showing.
+    Engine::TweenCase tweenCase;
 
 private:
     Engine::Ref<Engine::TextMesh> textRef;

@@ -8,17 +8,6 @@
 
 namespace Velmora::BlockGame {
 
-namespace {
-
-// How far along a part of the animation is, `elapsed` seconds in; a part of no length is done.
-float PartProgress(float elapsed, float length) { return length > 0.0f ? std::min(elapsed / length, 1.0f) : 1.0f; }
-
-}  // namespace
-
-void FloatingTextBehavior::Awake() { defaultScale = GetTransform().LocalScale(); }
-
-void FloatingTextBehavior::OnDisable() { tweenCase.Kill(); }
-
 void FloatingTextBehavior::Activate(const std::string& text, float scaleMultiplier, Engine::Color color) {
     ApplyText(text, color);
     tweenCase.Kill();

@@ -5,7 +5,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/TweenCase.h"
 #include "shell/effects/FloatingTextBaseBehavior.h"
 
 namespace Velmora::BlockGame {
@@ -29,14 +28,8 @@ public:
 
     void Activate(const std::string& text, float scaleMultiplier, Engine::Color color) override;
 
-protected:
-    void Awake() override;
-    void OnDisable() override;
-
 private:
     Settings settings;
-    Engine::Vector3 defaultScale{1.0f, 1.0f, 1.0f};
-    Engine::TweenCase tweenCase;
 };
 
 }  // namespace Velmora::BlockGame

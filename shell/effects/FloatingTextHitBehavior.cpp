@@ -14,16 +14,10 @@ namespace Velmora::BlockGame {
 
 namespace {
 
-float PartProgress(float elapsed, float length) { return length > 0.0f ? std::min(elapsed / length, 1.0f) : 1.0f; }
-
 // The height left of a text tipped back by the angle, seen from the front.
 float Foreshortening(float tiltDegrees) { return std::cos(tiltDegrees * std::numbers::pi_v<float> / 180.0f); }
 
 }  // namespace
-
-void FloatingTextHitBehavior::Awake() { defaultScale = GetTransform().LocalScale(); }
-
-void FloatingTextHitBehavior::OnDisable() { tweenCase.Kill(); }
 
 void FloatingTextHitBehavior::Activate(const std::string& text, float scaleMultiplier, Engine::Color color) {
     ApplyText(text, color);

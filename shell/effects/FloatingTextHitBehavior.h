@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/math/Vector3.h"
-#include "engine/tween/TweenCase.h"
 #include "shell/effects/FloatingTextBaseBehavior.h"
 
 namespace Velmora::BlockGame {
@@ -28,14 +26,8 @@ public:
 
     void Activate(const std::string& text, float scaleMultiplier, Engine::Color color) override;
 
-protected:
-    void Awake() override;
-    void OnDisable() override;
-
 private:
     Settings settings;
-    Engine::Vector3 defaultScale{1.0f, 1.0f, 1.0f};
-    Engine::TweenCase tweenCase;
 };
 
 }  // namespace Velmora::BlockGame

@@ -8,11 +8,6 @@ namespace Velmora::BlockGame {
 
 namespace {
 
-float PartProgress(float elapsed, float start, float length) {
-    if (elapsed <= start) return 0.0f;
-    return length > 0.0f ? std::min((elapsed - start) / length, 1.0f) : 1.0f;
-}
-
 Engine::Color WithAlpha(Engine::Color color, float alpha) {
     color.a = alpha;
     return color;
@@ -21,6 +16,7 @@ Engine::Color WithAlpha(Engine::Color color, float alpha) {
 }  // namespace
 
 void FloatingTextUpgradesBehavior::Awake() {
+    FloatingTextBaseBehavior::Awake();
     if (container) containerScale = container->GetTransform().LocalScale();
 }
 
@@ -44,16 +40,20 @@ void FloatingTextUpgradesBehavior::Activate(const std::string& text, float scale
 
 void FloatingTextUpgradesBehavior::Show(float progress, float total, Engine::Vector3 scale, Engine::Color textColor) {
     const float elapsed = progress * total;
-    const float alpha = 1.0f - PartProgress(elapsed, settings.fadeDelay, settings.fadeTime);
+    const float alpha = 1.0f - ProgressAfter(elapsed, settings.fadeDelay, settings.fadeTime);
     if (container) {
         Engine::Transform& transform = container->GetTransform();
-        const float moved = Engine::Ease::Interpolate(settings.easing, PartProgress(elapsed, 0.0f, settings.time));
+        const float moved = Engine::Ease::Interpolate(settings.easing, ProgressAfter(elapsed, 0.0f, settings.time));
         transform.SetLocalPosition(settings.offset * moved);
-        const float grown = settings.scaleCurve ? settings.scaleCurve->Evaluate(PartProgress(elapsed, 0.0f, settings.scaleTime)) : 1.0f;
+        const float grown = settings.scaleCurve ? settings.scaleCurve->Evaluate(ProgressAfter(elapsed, 0.0f, settings.scaleTime)) : 1.0f;
         transform.SetLocalScale(scale * grown);
     }
     if (Engine::TextMesh* text = TextRef()) text->SetColor(WithAlpha(textColor, textColor.a * alpha));
     if (icon) icon->SetColor(WithAlpha(icon->GetColor(), alpha));
+}
+
+float FloatingTextUpgradesBehavior::ProgressAfter(float elapsed, float start, float length) {
+    return elapsed <= start ? 0.0f : PartProgress(elapsed - start, length);
 }
 
 void FloatingTextUpgradesBehavior::FixToTarget(Engine::Object& followed, Engine::Vector3 offset) {
@@ -67,7 +67,7 @@ void FloatingTextUpgradesBehavior::LateUpdate() {
 }
 
 void FloatingTextUpgradesBehavior::OnDisable() {
-    tweenCase.Kill();
+    FloatingTextBaseBehavior::OnDisable();
     target.Reset();
 }
 

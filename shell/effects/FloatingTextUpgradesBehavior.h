@@ -9,7 +9,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/TweenCase.h"
 #include "shell/effects/FloatingTextBaseBehavior.h"
 
 namespace Velmora::BlockGame {
@@ -47,6 +46,8 @@ protected:
 
 private:
     void Show(float progress, float total, Engine::Vector3 scale, Engine::Color textColor);
+    // PartProgress of a part that begins `start` seconds in; nothing of it before then.
+    static float ProgressAfter(float elapsed, float start, float length);
 
     Settings settings;
     Engine::Ref<Engine::Object> container;
@@ -54,7 +55,6 @@ private:
     Engine::Ref<Engine::SpriteRenderer> icon;
     Engine::Ref<Engine::Object> target;
     Engine::Vector3 targetOffset{};
-    Engine::TweenCase tweenCase;
 };
 
 }  // namespace Velmora::BlockGame

@@ -4,16 +4,14 @@
 
 namespace Velmora::BlockGame {
 
-void FollowingTextBehavior::Awake() { defaultScale = GetTransform().LocalScale(); }
-
 void FollowingTextBehavior::Activate(Engine::Object& followed, Engine::Vector3 offset) {
     target = &followed;
     targetOffset = offset;
     Follow();
-    scaleTweenCase.Kill();
+    tweenCase.Kill();
     GetTransform().SetLocalScale(Engine::Vector3::Zero());
     Engine::Ref<FollowingTextBehavior> self = this;
-    scaleTweenCase = Engine::Tween::Custom(*this, settings.scaleTime, [self](float progress) {
+    tweenCase = Engine::Tween::Custom(*this, settings.scaleTime, [self](float progress) {
         const float grown = self->settings.scaleCurve ? self->settings.scaleCurve->Evaluate(progress) : progress;
         self->GetTransform().SetLocalScale(self->defaultScale * grown);
     });
@@ -22,7 +20,7 @@ void FollowingTextBehavior::Activate(Engine::Object& followed, Engine::Vector3 o
 void FollowingTextBehavior::LateUpdate() { Follow(); }
 
 void FollowingTextBehavior::OnDisable() {
-    scaleTweenCase.Kill();
+    FloatingTextBaseBehavior::OnDisable();
     target.Reset();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/AnimationCurve.h"
-#include "engine/tween/TweenCase.h"
 #include "shell/effects/FloatingTextBaseBehavior.h"
 
 namespace Velmora::BlockGame {
@@ -31,7 +30,6 @@ public:
     void Activate(Engine::Object& followed, Engine::Vector3 offset);
 
 protected:
-    void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
 
@@ -39,10 +37,8 @@ private:
     void Follow();
 
     Settings settings;
-    Engine::Vector3 defaultScale{1.0f, 1.0f, 1.0f};
     Engine::Ref<Engine::Object> target;
     Engine::Vector3 targetOffset{};
-    Engine::TweenCase scaleTweenCase;
 };
 
 }  // namespace Velmora::BlockGame

@@ -39,12 +39,12 @@ void FadeOverlayPanel::FadeTo(float alpha, float duration, Engine::Ease::Type ea
     if (onCompleted) tweenCase.OnComplete(std::move(onCompleted));
 }
 
-void FadeOverlayPanel::SetState(bool enabled) {
-    if (canvas) canvas->SetEnabled(enabled);
+void FadeOverlayPanel::SetState(bool value) {
+    if (canvas) canvas->SetEnabled(value);
 }
 
-void FadeOverlayPanel::SetLoadingState(bool enabled) {
-    if (loadingObject) loadingObject->SetActive(enabled);
+void FadeOverlayPanel::SetLoadingState(bool value) {
+    if (loadingObject) loadingObject->SetActive(value);
 }
 
 }  // namespace Velmora::BlockGame

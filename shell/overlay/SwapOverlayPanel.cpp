@@ -100,12 +100,12 @@ void SwapOverlayPanel::Slide(Engine::Vector2 from, Engine::Vector2 to, float dur
     if (onCompleted) tweenCase.OnComplete(std::move(onCompleted));
 }
 
-void SwapOverlayPanel::SetState(bool enabled) {
-    if (canvas) canvas->SetEnabled(enabled);
+void SwapOverlayPanel::SetState(bool value) {
+    if (canvas) canvas->SetEnabled(value);
 }
 
-void SwapOverlayPanel::SetLoadingState(bool enabled) {
-    if (loadingObject) loadingObject->SetActive(enabled);
+void SwapOverlayPanel::SetLoadingState(bool value) {
+    if (loadingObject) loadingObject->SetActive(value);
 }
 
 }  // namespace Velmora::BlockGame

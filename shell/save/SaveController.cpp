@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <exception>
-#include <mutex>
 #include <optional>
 
 #include "engine/core/Application.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/threads/MainThreadLink.h"
 #include "engine/time/Time.h"
 #include "foundation/logging/Debug.h"
 #include "shell/save/AppCallbackReceiver.h"
@@ -22,29 +22,9 @@ namespace {
 
 constexpr const char* ReceiverName = "[SAVE CALLBACK RECIEVER]";
 
-// The writer's way back to the main thread. It is cut before the runtime goes away, so a
-// write that finishes late never posts into a queue that no longer exists.
-class MainThreadLink {
-public:
-    explicit MainThreadLink(Engine::Runtime& runtime_) : runtime(&runtime_) {}
-    void Post(std::function<void()> work) {
-        std::lock_guard lock(mutex);
-        if (runtime != nullptr) runtime->Post(std::move(work));
-    }
-    void Cut() {
-        std::lock_guard lock(mutex);
-        runtime = nullptr;
-    }
-
-private:
-    std::mutex mutex;
-    Engine::Runtime* runtime;
-};
-
 // Everything the static store keeps, owned by the running engine.
 struct SaveControllerState {
-    explicit SaveControllerState(Engine::Runtime& runtime) : link(std::make_shared<MainThreadLink>(runtime)) {}
-    ~SaveControllerState() { link->Cut(); }
+    explicit SaveControllerState(Engine::Runtime& runtime) : link(runtime.GetMainThreadLink()) {}
 
     std::optional<GlobalSave> globalSave;
     bool isSaveLoaded = false;
@@ -52,7 +32,9 @@ struct SaveControllerState {
     Engine::Event<> onSaveLoaded;
     std::shared_ptr<BaseSaveWrapper> wrapper;
     Engine::Ref<SaveController::AppCallbackReceiver> receiver;
-    std::shared_ptr<MainThreadLink> link;
+    // The writer's way back to the main thread; it refuses what a write that finishes after the
+    // runtime has ended hands back.
+    std::shared_ptr<Engine::MainThreadLink<>> link;
     // Set by the writer: whether the latest write failed (quit turns it into the exit code).
     std::shared_ptr<std::atomic<bool>> lastWriteFailed = std::make_shared<std::atomic<bool>>(false);
     std::chrono::milliseconds quitWait = SaveWriter::ShutdownWait;
@@ -152,7 +134,7 @@ void SaveController::Save(bool forceSave, bool useThreads) {
         }
         Engine::Log::Error("[Save Controller]: Writing the save file failed: {}", error);
         // The store is written again by the next save moment.
-        link->Post([] { State().isSaveRequired = true; });
+        static_cast<void>(link->Post([] { State().isSaveRequired = true; }));
     };
     state.writer.Enqueue(std::move(write), std::move(report));
 }

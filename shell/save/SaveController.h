@@ -80,7 +80,7 @@ public:
     static std::shared_ptr<BaseSaveWrapper> ActiveWrapper();
     static void SetActiveWrapper(std::shared_ptr<BaseSaveWrapper> wrapper);
     // Waits, up to the bound, until every queued write has finished (quit, tests, tools).
-    static bool WaitForPendingWrites(std::chrono::milliseconds bound);
+    [[nodiscard]] static bool WaitForPendingWrites(std::chrono::milliseconds bound);
     // How long quitting waits for the writes to land (SaveWriter::ShutdownWait unless set).
     static void SetQuitWait(std::chrono::milliseconds bound);
 

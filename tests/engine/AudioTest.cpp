@@ -87,11 +87,11 @@ TEST(Audio, OneShotsLayerAndStopOrDisableEndsEverything) {
     EXPECT_FALSE(source.IsPlaying());
 
     std::vector<std::string> warnings;
-    const int listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
+    Engine::CallbackHandle listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
         if (level == Engine::LogLevel::Warning) warnings.push_back(line);
     });
     source.Play();
-    Engine::Log::RemoveListener(listener);
+    listener.Reset();
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(warnings.size(), 1u);
 }
@@ -223,12 +223,12 @@ TEST(Audio, SecondListenerIsReportedAndTheFirstKeepsHearing) {
     HeadlessPlayer player;
     player.Boot();
     std::vector<std::string> warnings;
-    const int id = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
+    Engine::CallbackHandle id = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
         if (level == Engine::LogLevel::Warning) warnings.push_back(line);
     });
     auto& first = Object::Create("first").AddComponent<Engine::AudioListener>();
     auto& second = Object::Create("second").AddComponent<Engine::AudioListener>();
-    Engine::Log::RemoveListener(id);
+    id.Reset();
     EXPECT_EQ(warnings.size(), 1u);
     EXPECT_EQ(Engine::AudioSystem::Current().Listener(), &first);
     first.SetEnabled(false);
@@ -324,12 +324,12 @@ TEST(Audio, WavFilesLoadAsFloatClipsAndBadOnesAreRefused) {
 
     std::ofstream(folder / "broken.wav") << "RIFF not really";
     std::vector<std::string> errors;
-    const int id = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
+    Engine::CallbackHandle id = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
         if (level == Engine::LogLevel::Error) errors.push_back(line);
     });
     EXPECT_EQ(AudioClip::LoadWav(folder / "broken.wav"), nullptr);
     EXPECT_EQ(AudioClip::LoadWav(folder / "missing.wav"), nullptr);
-    Engine::Log::RemoveListener(id);
+    id.Reset();
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("[Audio]"), std::string::npos);
     EXPECT_NE(errors[0].find("broken.wav"), std::string::npos);

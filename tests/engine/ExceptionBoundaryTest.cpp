@@ -26,7 +26,6 @@ public:
         : listener(Engine::Log::AddListener([this](Engine::LogLevel level, const std::string& line) {
               if (level == Engine::LogLevel::Error) lines.push_back(line);
           })) {}
-    ~ErrorLines() { Engine::Log::RemoveListener(listener); }
 
     bool AnyContains(const std::string& text) const {
         for (const std::string& line : lines) {
@@ -38,7 +37,7 @@ public:
     std::vector<std::string> lines;
 
 private:
-    int listener;
+    Engine::CallbackHandle listener;
 };
 
 struct UpdateCounter : Engine::Component {
@@ -52,8 +51,8 @@ TEST(ExceptionBoundary, AFrameHookThatThrowsANonStandardValueLeavesTheFrameGoing
     ErrorLines errors;
     int laterHookRuns = 0;
     auto& counter = Engine::Object::Create("counter").AddComponent<UpdateCounter>();
-    const int thrower = player.Runtime().AddFrameHook(Engine::FramePhase::Update, 0, [] { throw 42; });
-    const int later = player.Runtime().AddFrameHook(Engine::FramePhase::Update, 1, [&] { ++laterHookRuns; });
+    Engine::CallbackHandle thrower = player.Runtime().AddFrameHook(Engine::FramePhase::Update, 0, [] { throw 42; });
+    Engine::CallbackHandle later = player.Runtime().AddFrameHook(Engine::FramePhase::Update, 1, [&] { ++laterHookRuns; });
 
     player.StepFrames(2);
 
@@ -61,8 +60,6 @@ TEST(ExceptionBoundary, AFrameHookThatThrowsANonStandardValueLeavesTheFrameGoing
     EXPECT_EQ(counter.updates, 2);
     EXPECT_EQ(errors.lines.size(), 2u);
     EXPECT_TRUE(errors.AnyContains("unknown exception"));
-    player.Runtime().RemoveFrameHook(thrower);
-    player.Runtime().RemoveFrameHook(later);
 }
 
 // Draws one filled rectangle, or throws a plain integer.

@@ -133,13 +133,13 @@ TEST_F(FontTest, BoldIsWiderAndAMissingFontIsReportedNotFatal) {
     EXPECT_GT(font->Measure("Stonewake", bold).x, font->Measure("Stonewake", regular).x);
 
     std::vector<std::string> errors;
-    const int listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
+    Engine::CallbackHandle listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
         if (level == Engine::LogLevel::Error) errors.push_back(line);
     });
     EXPECT_EQ(Engine::Font::Load("/nonexistent/font.ttf"), nullptr);
     Engine::Font::SetDefaultFontPath("/nonexistent/font.ttf");
     EXPECT_EQ(Engine::Font::Default(), nullptr);
-    Engine::Log::RemoveListener(listener);
+    listener.Reset();
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.front().find("[Font]"), std::string::npos);
 

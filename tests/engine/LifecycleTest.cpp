@@ -200,13 +200,13 @@ TEST(Lifecycle, ThrowingHookIsLoggedAndTheFrameGoesOn) {
     HeadlessPlayer player;
     player.Boot();
     std::vector<std::string> errors;
-    const int listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
+    Engine::CallbackHandle listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
         if (level == Engine::LogLevel::Error) errors.push_back(line);
     });
     Engine::Object::Create("bad").AddComponent<Thrower>();
     Engine::Object::Create("good").AddComponent<Recorder>(&journal, "good");
     player.StepFrames(2);
-    Engine::Log::RemoveListener(listener);
+    listener.Reset();
     EXPECT_EQ(Filter(journal, ".Update").size(), 2u);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("boom"), std::string::npos);

@@ -38,11 +38,10 @@ public:
     }
     ErrorLog(const ErrorLog&) = delete;
     ErrorLog& operator=(const ErrorLog&) = delete;
-    ~ErrorLog() { Engine::Log::RemoveListener(id); }
     std::vector<std::string> lines;
 
 private:
-    int id = 0;
+    Engine::CallbackHandle id;
 };
 
 TEST(PlayerPrefs, ValuesSurviveARestartWhenSavedOrAtQuit) {

@@ -81,20 +81,20 @@ TEST(Renderer, OverlayPassesDrawAfterTheWorldInTheirOrder) {
     RenderTestWorld world;
     MakeSprite(1, 100, 0, Sprite::FromTexture(Texture::Create(8, 8)));
     std::vector<std::string> ran;
-    const int late = Engine::OverlayPasses::Add(10, [&](Engine::DrawList& list) {
+    Engine::CallbackHandle late = Engine::OverlayPasses::Add(10, [&](Engine::DrawList& list) {
         ran.push_back("late");
         list.AddFilledRect({0, 0, 10, 10}, Color{0.9f, 0, 0, 1});
     });
-    int early = 0;
+    Engine::CallbackHandle early;
     early = Engine::OverlayPasses::Add(-5, [&](Engine::DrawList& list) {
         ran.push_back("early");
         list.AddFilledRect({0, 0, 10, 10}, Color{0.8f, 0, 0, 1});
         // Dropping a pass while passes run stops it from running this frame too.
-        Engine::OverlayPasses::Remove(late);
+        late.Reset();
     });
     EXPECT_EQ(DrawnIds(world.Build()), (std::vector<int>{1, 8}));
     EXPECT_EQ(ran, (std::vector<std::string>{"early"}));
-    Engine::OverlayPasses::Remove(early);
+    early.Reset();
     EXPECT_EQ(Engine::OverlayPasses::Count(), 0u);
 }
 

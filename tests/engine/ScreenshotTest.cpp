@@ -51,10 +51,9 @@ struct ScreenshotScene {
         text.characterSize = 1.0f;
         bar = Engine::OverlayPasses::Add(0, [](Engine::DrawList& list) { list.AddFilledRect({0, 0, 540, 40}, Color{1, 1, 0, 1}); });
     }
-    ~ScreenshotScene() { Engine::OverlayPasses::Remove(bar); }
 
     RenderTestWorld world;
-    int bar = 0;
+    Engine::CallbackHandle bar;
 };
 
 TEST(Screenshot, OffscreenFrameShowsWhatWasDrawnWhereItWasDrawn) {

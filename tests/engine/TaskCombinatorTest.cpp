@@ -64,7 +64,7 @@ TEST(TaskCombinators, WhenAnyCanRaceATaskAgainstATimeout) {
     TaskCompletionSource<int> reply;
     Task<int> request = reply.GetTask();
     Task<int> timeout = AfterFrames(10, 0);
-    auto race = [](Task<int>& request, Task<int>& timeout) -> Task<bool> { co_return co_await Engine::WhenAny(request, timeout) == 0; };
+    auto race = [](Task<int>& request_, Task<int>& timeout_) -> Task<bool> { co_return co_await Engine::WhenAny(request_, timeout_) == 0; };
     Task<bool> answered = race(request, timeout);
     player.StepFrames(10);
     EXPECT_FALSE(answered.Result());

@@ -125,19 +125,19 @@ TEST(TaskCompletionSource, TaskStartedOnAPoolThreadSwitchesToTheMainThread) {
     std::thread::id before;
     std::thread::id after;
     bool done = false;
-    auto body = [](std::thread::id* before, std::thread::id* after, bool* done) -> Task<void> {
-        *before = std::this_thread::get_id();
+    auto body = [](std::thread::id* before_, std::thread::id* after_, bool* done_) -> Task<void> {
+        *before_ = std::this_thread::get_id();
         co_await Engine::SwitchToMainThread();
-        *after = std::this_thread::get_id();
-        *done = true;
+        *after_ = std::this_thread::get_id();
+        *done_ = true;
     };
     bool posted = false;
-    Engine::ThreadPool::Shared().Post([&] {
+    ASSERT_TRUE(Engine::ThreadPool::Shared().Post([&] {
         body(&before, &after, &done).Forget();
         std::lock_guard lock(mutex);
         posted = true;
         started.notify_all();
-    });
+    }));
     {
         std::unique_lock lock(mutex);
         ASSERT_TRUE(started.wait_for(lock, Bound, [&] { return posted; }));

@@ -211,10 +211,10 @@ TEST(Task, WaitUntilChecksOncePerFrame) {
     player.Boot();
     int checks = 0;
     bool open = false;
-    auto body = [](int* checks, bool* open) -> Task<void> {
+    auto body = [](int* checks_, bool* open_) -> Task<void> {
         co_await Engine::WaitUntil([=] {
-            ++*checks;
-            return *open;
+            ++*checks_;
+            return *open_;
         });
     };
     Task<void> waiting = body(&checks, &open);
@@ -234,11 +234,11 @@ TEST(Task, CancellingATokenEndsTheTasksWaitingWithIt) {
     CancellationTokenSource source;
     bool caught = false;
     auto delayed = [](CancellationToken token) -> Task<void> { co_await Engine::Delay(10.0, token); };
-    auto catching = [](CancellationToken token, bool* caught) -> Task<void> {
+    auto catching = [](CancellationToken token, bool* caught_) -> Task<void> {
         try {
             co_await Engine::WaitUntil([] { return false; }, token);
         } catch (const Engine::TaskCancelledException&) {
-            *caught = true;
+            *caught_ = true;
         }
     };
     Task<void> cancelled = delayed(source.Token());
@@ -259,9 +259,9 @@ TEST(Task, AwaiterResumesInTheSameFramesContinuationPhase) {
     Engine::Object::Create("journal").AddComponent<Journal>().lines = &lines;
     Engine::TaskCompletionSource<int> source;
     auto child = [](Task<int> inner) -> Task<int> { co_return co_await std::move(inner) * 2; };
-    auto parent = [](Task<int> inner, std::vector<std::string>* lines) -> Task<int> {
+    auto parent = [](Task<int> inner, std::vector<std::string>* lines_) -> Task<int> {
         const int value = co_await inner;
-        lines->push_back("parent " + std::to_string(Engine::Time::FrameCount()));
+        lines_->push_back("parent " + std::to_string(Engine::Time::FrameCount()));
         co_return value + 1;
     };
     Task<int> result = parent(child(source.GetTask()), &lines);
@@ -304,10 +304,10 @@ TEST(Task, DroppingAWaitingTaskDestroysItAtOnceAndItsAwaiterIsCancelled) {
     player.Boot();
     bool destroyed = false;
     bool resumed = false;
-    auto body = [](bool* destroyed, bool* resumed) -> Task<void> {
-        Witness witness(destroyed);
+    auto body = [](bool* destroyed_, bool* resumed_) -> Task<void> {
+        Witness witness(destroyed_);
         co_await Engine::Delay(0.1);
-        *resumed = true;
+        *resumed_ = true;
     };
     auto awaiting = [](Task<void>* inner) -> Task<void> { co_await *inner; };
     auto task = std::make_unique<Task<void>>(body(&destroyed, &resumed));
@@ -341,18 +341,18 @@ TEST(Task, ForgottenTaskRunsOnAndAFaultNobodyObservedIsLoggedAndRaised) {
     player.Boot();
     UnobservedFaults unobserved;
     std::vector<std::string> errors;
-    const int listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
+    Engine::CallbackHandle listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
         if (level == Engine::LogLevel::Error) errors.push_back(line);
     });
     bool ran = false;
-    auto body = [](bool* ran) -> Task<void> {
+    auto body = [](bool* ran_) -> Task<void> {
         co_await Engine::NextFrame();
-        *ran = true;
+        *ran_ = true;
         throw std::runtime_error("lost work");
     };
     body(&ran).Forget();
     player.StepFrames(1);
-    Engine::Log::RemoveListener(listener);
+    listener.Reset();
 
     EXPECT_TRUE(ran);
     EXPECT_EQ(unobserved.messages, (std::vector<std::string>{"lost work"}));
@@ -378,11 +378,11 @@ TEST(Task, ATaskThatDropsItsOwnHandleStopsAtItsNextWait) {
     player.Boot();
     Task<void> holder;
     bool pastSecondWait = false;
-    auto body = [](Task<void>* holder, bool* past) -> Task<void> {
+    auto body = [](Task<void>* holder_, bool* past_) -> Task<void> {
         co_await Engine::NextFrame();
-        *holder = Task<void>();  // drops the handle of this very task
+        *holder_ = Task<void>();  // drops the handle of this very task
         co_await Engine::NextFrame();
-        *past = true;
+        *past_ = true;
     };
     holder = body(&holder, &pastSecondWait);
     player.StepFrames(3);

@@ -32,7 +32,6 @@ public:
               lines.push_back(line);
               changed.notify_all();
           })) {}
-    ~ErrorLog() { Engine::Log::RemoveListener(listener); }
 
     bool WaitForLines(std::size_t count) {
         std::unique_lock lock(mutex);
@@ -47,7 +46,7 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<std::string> lines;
-    int listener;
+    Engine::CallbackHandle listener;
 };
 
 // A count that other threads raise and the test waits on.
@@ -93,9 +92,9 @@ TEST(ThreadPool, WorkThatThrowsIsLoggedAndTheWorkerGoesOn) {
     ErrorLog errors;
     ThreadPool pool(1, "test");
     Counter done;
-    pool.Post([] { throw std::runtime_error("pool job broke"); });
-    pool.Post([] { throw 7; });
-    pool.Post([&] { done.Add(); });
+    ASSERT_TRUE(pool.Post([] { throw std::runtime_error("pool job broke"); }));
+    ASSERT_TRUE(pool.Post([] { throw 7; }));
+    ASSERT_TRUE(pool.Post([&] { done.Add(); }));
     EXPECT_TRUE(done.WaitFor(1));
     ASSERT_TRUE(errors.WaitForLines(2));
     const auto lines = errors.Lines();
@@ -108,11 +107,11 @@ TEST(ThreadPool, ShutdownRunsWhatIsQueuedThenRefusesWork) {
     std::mutex gate;
     std::unique_lock closed(gate);
     std::atomic<int> ran{0};
-    pool.Post([&] {
+    ASSERT_TRUE(pool.Post([&] {
         std::lock_guard wait(gate);  // holds the only worker until the test lets go
         ++ran;
-    });
-    for (int i = 0; i < 5; ++i) pool.Post([&] { ++ran; });
+    }));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(pool.Post([&] { ++ran; }));
     std::thread stopper([&] { pool.Shutdown(); });
     closed.unlock();
     stopper.join();
@@ -124,7 +123,7 @@ TEST(ThreadPool, ShutdownRunsWhatIsQueuedThenRefusesWork) {
 TEST(ThreadPool, ShutdownFromItsOwnWorkerIsAMisuse) {
     ErrorLog errors;
     ThreadPool pool(1, "test");
-    pool.Post([&] { pool.Shutdown(); });
+    ASSERT_TRUE(pool.Post([&] { pool.Shutdown(); }));
     ASSERT_TRUE(errors.WaitForLines(1));
     EXPECT_NE(errors.Lines()[0].find("own workers"), std::string::npos);
 }

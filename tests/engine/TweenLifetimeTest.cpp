@@ -162,7 +162,7 @@ TEST(TweenRuntime, HandlesOutliveTheirRuntimeSafely) {
 
 TEST_F(TweenLifetime, AThrowingTweenIsLoggedAndStoppedWhileTheOthersGoOn) {
     std::vector<std::string> errors;
-    const int listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
+    Engine::CallbackHandle listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
         if (level == Engine::LogLevel::Error) errors.push_back(line);
     });
     int throws = 0;
@@ -173,7 +173,7 @@ TEST_F(TweenLifetime, AThrowingTweenIsLoggedAndStoppedWhileTheOthersGoOn) {
     float value = 0.0f;
     Tween::FromTo(0.0f, 1.0f, 0.5f, [&](float v) { value = v; });
     player.StepFrames(40);
-    Engine::Log::RemoveListener(listener);
+    listener.Reset();
 
     EXPECT_EQ(throws, 1);
     EXPECT_FALSE(faulty.IsActive());

@@ -50,7 +50,6 @@ public:
           })) {}
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
-    ~LogCapture() { Engine::Log::RemoveListener(id); }
 
     std::vector<Line> Lines() const {
         std::lock_guard lock(mutex);
@@ -67,7 +66,7 @@ public:
 private:
     mutable std::mutex mutex;
     std::vector<Line> lines;
-    int id;
+    Engine::CallbackHandle id;
 };
 
 }  // namespace Velmora::Core::Testing

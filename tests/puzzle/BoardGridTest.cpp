@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"WideBoardGeneralPathBlocked", {"##########", "#........#", "#........#", "#...#....#", "#........#", "#........#",
                                                 "#........#", "##########"},
                 {"########"}, {1, 4}, false}),
-    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FitCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(BoardGrid, FitsAnywhereOnPackedAndRowBoards) {
     const LevelFigure bar = MakeFigure({"###"});

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "content/collectables/collectables.json: collectables[0].icon.shape: expected Diamond, Star, Heart or Circle"},
         BrokenCase{"ChanceAboveOne", "difficulty/presets.json", [](Json& j) { j["presets"][0]["tiers"][0]["perfectPlacementChance"] = 1.5; },
                    "content/difficulty/presets.json: presets[0].tiers[0].perfectPlacementChance: must be from 0 to 1"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BrokenCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(BrokenContent, ASkinMayLeaveOutAColourNoLevelDeals) {
     // Once no level deals purple (random colours off everywhere), a skin without it loads.

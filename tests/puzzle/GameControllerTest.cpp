@@ -42,11 +42,11 @@ TEST(GameController, TheSessionChoosesTheGame) {
 
 TEST(GameController, AnUnknownModeLoadsNothingAndStillShowsThePage) {
     std::vector<std::string> errors;
-    const int listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
+    Engine::CallbackHandle listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
         if (level == Engine::LogLevel::Error) errors.push_back(line);
     });
     GameSceneWorld world({static_cast<GameMode>(7), 0});
-    Engine::Log::RemoveListener(listener);
+    listener.Reset();
     EXPECT_FALSE(LevelController::IsLevelLoaded());
     EXPECT_TRUE(UIController::IsDisplayed<UIGame>());
     ASSERT_FALSE(errors.empty());

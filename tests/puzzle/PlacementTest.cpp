@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"HoleAroundABlock", {"....", "....", "..#.", "...."}, {"#.", "##"}, {1, 0}, true, {"....", "....", ".##.", ".##."}, 0},
         // The L's empty corner would lie past the right edge: the whole box must be on the board.
         PlacementCase{"InactivePointLeavesTheBoard", {"....", "....", "....", "...."}, {".#", "##"}, {3, 0}, false, {}, 0}),
-    [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PlacementCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PlacementReport, ColoursKeepFirstMetOrderAndTheCrossingCountsTwice) {
     PuzzleWorld world = MakeWorld({4, 4});

@@ -163,6 +163,6 @@ INSTANTIATE_TEST_SUITE_P(Gradients, SwapOverlay,
                          ::testing::Values(SwapCase{"NoOpaqueKey", {{0.5f, 0.0f}, {0.5f, 1.0f}}, 0.0f, 1.0f, 1920.0f},
                                            SwapCase{"SymmetricBand", {{0.0f, 0.0f}, {1.0f, 0.25f}, {1.0f, 0.75f}, {0.0f, 1.0f}}, 0.25f, 0.75f, 3840.0f},
                                            SwapCase{"UpperBand", {{0.0f, 0.0f}, {1.0f, 0.5f}, {1.0f, 1.0f}}, 0.5f, 1.0f, 3840.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

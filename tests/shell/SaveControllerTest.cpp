@@ -30,7 +30,7 @@ public:
         if (wrapper) SaveController::SetActiveWrapper(std::move(wrapper));
         SaveController::Init(autoSaveDelay);
     }
-    ~Session() { SaveController::WaitForPendingWrites(Generous); }
+    ~Session() { EXPECT_TRUE(SaveController::WaitForPendingWrites(Generous)); }
     HeadlessPlayer player;
 };
 

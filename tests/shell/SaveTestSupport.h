@@ -95,7 +95,6 @@ public:
             lines.push_back({level, line});
         });
     }
-    ~LogLines() { Engine::Log::RemoveListener(id); }
 
     int Count(Engine::LogLevel level, std::string_view fragment) const {
         std::lock_guard lock(mutex);
@@ -107,7 +106,7 @@ public:
 private:
     mutable std::mutex mutex;
     std::vector<std::pair<Engine::LogLevel, std::string>> lines;
-    int id;
+    Engine::CallbackHandle id;
 };
 
 }  // namespace SaveTest

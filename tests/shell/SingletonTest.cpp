@@ -45,11 +45,10 @@ public:
             if (level == Engine::LogLevel::Error) lines.push_back(line);
         });
     }
-    ~ErrorLines() { Engine::Log::RemoveListener(id); }
     std::vector<std::string> lines;
 
 private:
-    int id;
+    Engine::CallbackHandle id;
 };
 
 TEST(Singleton, CreatesAPersistentInstanceNamedAfterItsTypeOnFirstUse) {

@@ -139,13 +139,13 @@ TEST_F(Skins, LookUpsByTypeAndByUnknownIds) {
     EXPECT_FALSE(controller.Handler().HasSkinsProvider(*boards));
 
     std::vector<std::string> errors;
-    const int listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
+    Engine::CallbackHandle listener = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& line) {
         if (level == Engine::LogLevel::Error) errors.push_back(line);
     });
     EXPECT_EQ(controller.GetSkinData("missing"), nullptr);
     EXPECT_FALSE(controller.IsSkinUnlocked("missing"));
     controller.SelectSkin("missing");
-    Engine::Log::RemoveListener(listener);
+    listener.Reset();
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("[Skin Controller] There are no skin with id:'missing' in any connected skin databases"), std::string::npos);
     EXPECT_EQ(controller.GetSelectedSkin<LevelSkinDatabase>(), seasonal->GetSkinData(0));

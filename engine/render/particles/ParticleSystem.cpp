@@ -231,11 +231,11 @@ void ParticleSystem::Draw(const RenderContext& context, DrawList& list) {
         main.simulationSpace == ParticleSimulationSpace::Local ? context.worldToScreen * LocalToWorld() : context.worldToScreen;
     const Color tint = SharedMaterial()->color;
     for (const Particle& particle : particles) {
-        const float life = particle.age / particle.lifetime;
+        const float lived = particle.age / particle.lifetime;
         float size = particle.size;
-        if (sizeOverLifetime) size *= sizeOverLifetime->Pick(life);
+        if (sizeOverLifetime) size *= sizeOverLifetime->Pick(lived);
         Color color = particle.color * tint;
-        if (colorOverLifetime) color = color * colorOverLifetime->Evaluate(life);
+        if (colorOverLifetime) color = color * colorOverLifetime->Evaluate(lived);
         const Affine2D spin = Affine2D::Rotation(particle.rotation);
         const Vector2 right = spin.ApplyVector({size * 0.5f, 0});
         const Vector2 up = spin.ApplyVector({0, size * 0.5f});

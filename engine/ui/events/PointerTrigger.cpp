@@ -2,9 +2,9 @@
 
 namespace Engine {
 
-void PointerTrigger::Add(PointerTriggerType type, const SubscriberKey& owner, Callback callback) {
+void PointerTrigger::Add(PointerTriggerType type, const SubscriberKey& subscriber, Callback callback) {
     entries.push_back(Entry{type, {}});
-    entries.back().callback.Subscribe(owner, std::move(callback));
+    entries.back().callback.Subscribe(subscriber, std::move(callback));
 }
 
 void PointerTrigger::Run(PointerTriggerType type, PointerEventData& eventData) {

@@ -32,23 +32,23 @@ Rect Image::DrawRect() {
 
 void Image::Draw(UiDrawContext& context) {
     const Rect area = DrawRect();
-    const Color color = DrawColor(context);
+    const Color drawn = DrawColor(context);
     if (type == ImageType::Sliced && sprite && !sprite->Border().IsZero()) {
-        DrawSliced(context, area, color);
+        DrawSliced(context, area, drawn);
     } else if (type == ImageType::Filled) {
-        DrawFilled(context, area, color);
+        DrawFilled(context, area, drawn);
     } else {
-        context.AddQuad(sprite ? sprite->GetTexture().get() : nullptr, sprite ? sprite->UvRect() : Rect{0, 0, 1, 1}, area, color);
+        context.AddQuad(sprite ? sprite->GetTexture().get() : nullptr, sprite ? sprite->UvRect() : Rect{0, 0, 1, 1}, area, drawn);
     }
 }
 
-void Image::DrawSliced(UiDrawContext& context, Rect area, Color color) {
+void Image::DrawSliced(UiDrawContext& context, Rect area, Color drawn) {
     const float borderScale = context.RootCanvas().ReferencePixelsPerUnit() / (sprite->PixelsPerUnit() * pixelsPerUnitMultiplier);
     const Texture* texture = sprite->GetTexture().get();
-    for (const SlicePiece& piece : NineSlice::Build(*sprite, area, borderScale)) context.AddQuad(texture, piece.uv, piece.destination, color);
+    for (const SlicePiece& piece : NineSlice::Build(*sprite, area, borderScale)) context.AddQuad(texture, piece.uv, piece.destination, drawn);
 }
 
-void Image::DrawFilled(UiDrawContext& context, Rect area, Color color) {
+void Image::DrawFilled(UiDrawContext& context, Rect area, Color drawn) {
     const std::vector<Vector2> unit = ImageFill::Triangles(fillMethod, fillOrigin, fillAmount, fillClockwise);
     if (unit.empty()) return;
     const Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
@@ -60,7 +60,7 @@ void Image::DrawFilled(UiDrawContext& context, Rect area, Color color) {
         points.push_back({area.x + p.x * area.width, area.y + p.y * area.height});
         uvs.push_back({uv.x + p.x * uv.width, uv.y + p.y * uv.height});
     }
-    context.AddTriangles(sprite ? sprite->GetTexture().get() : nullptr, points, uvs, color);
+    context.AddTriangles(sprite ? sprite->GetTexture().get() : nullptr, points, uvs, drawn);
 }
 
 }  // namespace Engine

@@ -38,8 +38,8 @@ public:
 private:
     // The rectangle the sprite occupies in local space (after preserving its aspect).
     Rect DrawRect();
-    void DrawSliced(UiDrawContext& context, Rect area, Color color);
-    void DrawFilled(UiDrawContext& context, Rect area, Color color);
+    void DrawSliced(UiDrawContext& context, Rect area, Color drawn);
+    void DrawFilled(UiDrawContext& context, Rect area, Color drawn);
 
     std::shared_ptr<Sprite> sprite;
     ImageType type = ImageType::Simple;

@@ -7,11 +7,11 @@ namespace Engine {
 
 void RawImage::Draw(UiDrawContext& context) {
     const Rect area = GetRectTransform().GetRect();
-    const Color color = DrawColor(context);
+    const Color drawn = DrawColor(context);
     if (texture && texture->GetWrapMode() == TextureWrapMode::Repeat) {
-        context.AddWrappedQuad(texture.get(), uvRect, area, color);
+        context.AddWrappedQuad(texture.get(), uvRect, area, drawn);
     } else {
-        context.AddQuad(texture.get(), uvRect, area, color);
+        context.AddQuad(texture.get(), uvRect, area, drawn);
     }
 }
 

@@ -74,9 +74,9 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     if (movementType == ScrollMovement::Unrestricted) return offset;
     const Rect view = ViewBounds();
     const Rect bounds = ContentBounds();
-    const bool enabled[2] = {horizontal, vertical};
+    const bool scrolls[2] = {horizontal, vertical};
     for (int axis = 0; axis < 2; ++axis) {
-        if (!enabled[axis]) continue;
+        if (!scrolls[axis]) continue;
         const float min = AxisOf(bounds.Min(), axis) + AxisOf(delta, axis);
         const float max = AxisOf(bounds.Max(), axis) + AxisOf(delta, axis);
         const float minOffset = AxisOf(view.Min(), axis) - min;

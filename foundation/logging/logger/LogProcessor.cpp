@@ -28,7 +28,7 @@ struct ProcessorState {
     std::vector<std::weak_ptr<ILogListener>> logListeners;
     std::list<LogInfo> recentMessages;
     std::vector<std::shared_ptr<IFilter>> filters;
-    int engineListener = 0;
+    Engine::CallbackHandle engineListener;
     bool stampTimes = false;
     std::chrono::steady_clock::time_point startTick = std::chrono::steady_clock::now();
     std::optional<std::regex> engineMessageRegex;
@@ -189,7 +189,7 @@ void LogProcessor::LoggerProcessorInit() {}
 void LogProcessor::AttachLoggerToEngineLogger() {
     ProcessorState& state = State();
     std::lock_guard lock(state.lock);
-    if (state.engineListener != 0) Engine::Log::RemoveListener(state.engineListener);
+    state.engineListener.Reset();
     state.startTick = std::chrono::steady_clock::now();
     state.stampTimes = true;
     if (!state.engineMessageRegex) state.engineMessageRegex.emplace(R"((.*)\((\d+).*\))");
@@ -199,8 +199,7 @@ void LogProcessor::AttachLoggerToEngineLogger() {
 void LogProcessor::DetachLoggerFromEngineLogger() {
     ProcessorState& state = State();
     std::lock_guard lock(state.lock);
-    if (state.engineListener != 0) Engine::Log::RemoveListener(state.engineListener);
-    state.engineListener = 0;
+    state.engineListener.Reset();
     state.stampTimes = false;
 }
 

@@ -104,7 +104,7 @@ TEST(SupportForms, HostAndMailboxAreCheckedWhenLoaded) {
         EXPECT_EQ(SupportFormSettings::IsHostName(test.host) && SupportFormSettings::IsMailbox(test.mailbox), test.loads)
             << test.host << " " << test.mailbox;
     }
-    Engine::ContentLoader content;
+    Engine::ContentLoader content(STONEWAKE_CONTENT_DIR);
     const SupportFormSettings shipped = SupportFormSettings::Load(content);
     EXPECT_TRUE(SupportFormSettings::IsHostName(shipped.customerSupportHost));
 }

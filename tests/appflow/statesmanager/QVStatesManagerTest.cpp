@@ -313,7 +313,7 @@ struct ContainerState : QVState {
     static constexpr std::string_view TypeFullName = "Velmora.Tests.ContainerState";
     explicit ContainerState(Engine::Ref<QVStatesManager> manager) : QVState(std::move(manager), "ContainerState") {}
     static std::shared_ptr<ContainerState> Create(Engine::DiContainer& container) {
-        return std::make_shared<ContainerState>(container.Resolve<QVStatesManager>().get());
+        return std::make_shared<ContainerState>(container.ResolveSceneObject<QVStatesManager>());
     }
 };
 

@@ -95,19 +95,19 @@ TEST_F(SingletonBehaviourTest, AnInstancePlacedInASceneIsFound) {
     };
     for (const FoundCase& found : cases) {
         SCOPED_TRACE(found.name);
-        FoundationPlayer& player = Restart();
+        FoundationPlayer& fresh = Restart();
         Scoreboard* placed = nullptr;
-        player.AddScene("Authored", [&](Engine::Scene&) {
+        fresh.AddScene("Authored", [&](Engine::Scene&) {
             Engine::Object& object = Engine::Object::Create("Authored scoreboard");
             object.SetActive(found.active);
             placed = &object.AddComponent<Scoreboard>();
         });
-        player.Scenes().LoadSceneNow("Authored");
+        fresh.Scenes().LoadSceneNow("Authored");
         EXPECT_EQ(Scoreboard::Instance(), placed);
         EXPECT_EQ(placed->GetObject().Name(), "Authored scoreboard");
         EXPECT_EQ(IsUnderRoot(placed->GetObject()), found.movedUnderRoot);
         EXPECT_EQ(placed->GetObject().GetScene()->IsPersistent(), found.movedUnderRoot);
-        EXPECT_EQ(player.Scenes().FindObjectsOfType<Scoreboard>().size(), 1u) << "nothing new was made";
+        EXPECT_EQ(fresh.Scenes().FindObjectsOfType<Scoreboard>().size(), 1u) << "nothing new was made";
     }
 }
 
@@ -125,27 +125,27 @@ TEST_F(SingletonBehaviourTest, DuplicatesAreDestroyedAndTheFirstStaysRegistered)
              return first;
          }},
         {"two found by the lookup before either was registered",
-         [](FoundationPlayer& player) {
+         [](FoundationPlayer& host) {
              Scoreboard* found = nullptr;
-             player.AddScene("Two scoreboards", [&](Engine::Scene&) {
+             host.AddScene("Two scoreboards", [&](Engine::Scene&) {
                  // Inside a scene build the creation hooks wait until the build ends.
                  Scoreboard& first = Engine::Object::Create("One").AddComponent<Scoreboard>();
                  Engine::Object::Create("Two").AddComponent<Scoreboard>();
                  found = Scoreboard::Instance();
                  EXPECT_EQ(found, &first);
              });
-             player.Scenes().LoadSceneNow("Two scoreboards");
+             host.Scenes().LoadSceneNow("Two scoreboards");
              return found;
          }},
     };
     for (const DuplicateCase& duplicate : cases) {
         SCOPED_TRACE(duplicate.name);
-        FoundationPlayer& player = Restart();
+        FoundationPlayer& fresh = Restart();
         LogCapture log;
-        Scoreboard* kept = duplicate.make(player);
-        player.StepFrames(1);
+        Scoreboard* kept = duplicate.make(fresh);
+        fresh.StepFrames(1);
         EXPECT_EQ(Scoreboard::Instance(), kept);
-        EXPECT_EQ(player.Scenes().FindObjectsOfType<Scoreboard>().size(), 1u);
+        EXPECT_EQ(fresh.Scenes().FindObjectsOfType<Scoreboard>().size(), 1u);
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "There should never be more than one Velmora.Tests.Scoreboard"));
     }
 }

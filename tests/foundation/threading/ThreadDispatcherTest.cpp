@@ -142,9 +142,9 @@ TEST_F(ThreadDispatcherTest, InvokeAsyncCompletesItsTaskWithTheActionsOutcome) {
     };
     for (const AsyncCase& async : cases) {
         SCOPED_TRACE(async.name);
-        std::atomic<bool> ran{false};
+        std::atomic<bool> actionRan{false};
         auto action = [&] {
-            ran = true;
+            actionRan = true;
             if (async.fails) throw std::runtime_error("no connection");
         };
         Engine::Task<void> task;
@@ -155,7 +155,7 @@ TEST_F(ThreadDispatcherTest, InvokeAsyncCompletesItsTaskWithTheActionsOutcome) {
         } else {
             task = ThreadDispatcher::InvokeAsync(action);
         }
-        EXPECT_TRUE(ran.load());
+        EXPECT_TRUE(actionRan.load());
         ASSERT_TRUE(task.IsCompleted());
         if (async.fails) {
             ASSERT_TRUE(task.IsFaulted()) << "a failure is never reported as success";
