@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libfmt-dev libspdlog-dev
-  libbox2d-dev libpugixml-dev fonts-dejavu-core
+  libbox2d-dev libpugixml-dev liblzf-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev xvfb xauth clang libclang-rt-14-dev libfuzzer-14-dev
 )

@@ -23,12 +23,7 @@ Engine::Task<void> QVState::InternalOnStateEnter() { co_await OnStateEnter(); }
 
 Engine::Task<void> QVState::InternalOnStateExit() { co_await OnStateExit(); }
 
-void QVState::LogVerbose(std::string_view message) const {
-#ifndef STONEWAKE_SHIPPING
-    Debug::Log(logPrefix + std::string(message));
-#else
-    (void)message;
-#endif
-}
+// The facade leaves it out of the shipped build.
+void QVState::LogVerbose(std::string_view message) const { Debug::Log(logPrefix + std::string(message)); }
 
 }  // namespace Velmora::StatesManager

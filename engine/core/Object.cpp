@@ -39,6 +39,7 @@ Object& Object::Instantiate(const Object& original, Transform* parent) {
         Object& copy = Create(source.name, under);
         copy.activeSelf = source.activeSelf;
         copy.hidden = source.hidden;
+        copy.layer = source.layer;
         copy.transform.localPosition = source.transform.localPosition;
         copy.transform.localRotation = source.transform.localRotation;
         copy.transform.localScale = source.transform.localScale;

@@ -43,6 +43,10 @@ public:
     bool HiddenInHierarchy() const { return hidden; }
     void SetHiddenInHierarchy(bool value) { hidden = value; }
 
+    // The layer number (0 to 31) that layer masks test.
+    int Layer() const { return layer; }
+    void SetLayer(int value) { layer = value; }
+
     // Moves this object (with its children) to the persistent scene that survives scene loads.
     void KeepAcrossSceneLoads();
     bool IsDestroyPending() const { return destroyPending; }
@@ -129,6 +133,7 @@ private:
     std::string name;
     bool activeSelf = true;
     bool hidden = false;
+    int layer = 0;
     bool destroyPending = false;
     Transform transform{*this};
     Scene* scene = nullptr;

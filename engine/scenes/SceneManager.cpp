@@ -15,7 +15,22 @@ SceneManager::~SceneManager() = default;
 
 SceneManager& SceneManager::Instance() { return Runtime::Current().GetSceneManager(); }
 
-void SceneManager::RegisterScene(std::string name, Builder builder) { builders[std::move(name)] = std::move(builder); }
+void SceneManager::RegisterScene(std::string name, Builder builder) {
+    if (!builders.contains(name)) buildOrder.push_back(name);
+    builders[std::move(name)] = std::move(builder);
+}
+
+int SceneManager::BuildIndexOf(const std::string& name) const {
+    for (std::size_t i = 0; i < buildOrder.size(); ++i) {
+        if (buildOrder[i] == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const std::string* SceneManager::SceneNameAtBuildIndex(int buildIndex) const {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildOrder.size())) return nullptr;
+    return &buildOrder[static_cast<std::size_t>(buildIndex)];
+}
 
 bool SceneManager::IsRegistered(const std::string& name) const { return builders.contains(name); }
 

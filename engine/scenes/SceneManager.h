@@ -28,6 +28,10 @@ public:
 
     void RegisterScene(std::string name, Builder builder);
     bool IsRegistered(const std::string& name) const;
+    // Scenes count in the order in which they were first registered (their build index).
+    int BuildIndexOf(const std::string& name) const;
+    // The scene registered at that build index, or null.
+    const std::string* SceneNameAtBuildIndex(int buildIndex) const;
 
     void LoadScene(const std::string& name);
     AsyncOperationHandle LoadSceneAsync(const std::string& name);
@@ -85,6 +89,7 @@ private:
 
     Runtime& runtime;
     std::map<std::string, Builder> builders;
+    std::vector<std::string> buildOrder;
     std::vector<std::unique_ptr<Scene>> scenes;
     std::unique_ptr<Scene> persistent;
     Scene* activeScene = nullptr;

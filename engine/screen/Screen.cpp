@@ -21,7 +21,8 @@ void Screen::Set(const ScreenInfo& info) {
     const float y1 = std::clamp(info.safeArea.y + info.safeArea.height, y0, h);
     clean.safeArea = {x0, y0, x1 - x0, y1 - y0};
     if (!(clean.dpi > 0.0f)) clean.dpi = ScreenInfo::DefaultDpi;
-    if (clean.refreshRate <= 0) clean.refreshRate = ScreenInfo::DefaultRefreshRate;
+    // 0 stands for a display that does not report its rate; callers choose their own default.
+    if (clean.refreshRate < 0) clean.refreshRate = 0;
     State() = clean;
 }
 

@@ -16,6 +16,7 @@ struct ScreenInfo {
     int height = DefaultHeight;
     float dpi = DefaultDpi;
     Rect safeArea{0, 0, static_cast<float>(DefaultWidth), static_cast<float>(DefaultHeight)};
+    // Whole hertz; 0 when the display does not say.
     int refreshRate = DefaultRefreshRate;
 
     bool operator==(const ScreenInfo&) const = default;

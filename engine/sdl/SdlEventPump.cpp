@@ -5,12 +5,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/X11ErrorGuard.h"
 
 namespace Engine {
 
 void SdlEventPump::Poll() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(event);
+    // A window the window manager destroyed under us is closed like any other.
+    if (X11ErrorGuard::TakeWindowLost()) Application::Quit();
 }
 
 void SdlEventPump::SetFocus(bool focused) {

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/screen/Screen.h"
 #include "engine/sdl/SdlRenderDevice.h"
+#include "engine/sdl/X11ErrorGuard.h"
 
 namespace Engine {
 
@@ -28,6 +29,7 @@ SdlWindow::SdlWindow(const std::string& title, Vector2Int size) {
     SDL_GetRendererInfo(renderer, &info);
     Log::Info("[Window] {} x {} with the '{}' renderer on the '{}' video driver", size.x, size.y, info.name, SDL_GetCurrentVideoDriver());
     device = std::make_shared<SdlRenderDevice>(renderer);
+    X11ErrorGuard::Install(window);
     UpdateScreen();
 }
 
@@ -35,6 +37,7 @@ SdlWindow::~SdlWindow() {
     device.reset();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
+    X11ErrorGuard::Drain();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -67,7 +70,7 @@ void SdlWindow::UpdateScreen() const {
     float dpi = 0.0f;
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) info.dpi = dpi;
     SDL_DisplayMode mode{};
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) info.refreshRate = mode.refresh_rate;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) info.refreshRate = mode.refresh_rate;
     Screen::Set(info);
 }
 

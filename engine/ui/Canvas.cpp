@@ -15,6 +15,7 @@ Canvas::Canvas(const Canvas& other)
       planeDistance(other.planeDistance),
       sortingOrder(other.sortingOrder),
       overrideSorting(other.overrideSorting),
+      sortingLayerName(other.sortingLayerName),
       scaleFactor(other.scaleFactor) {}
 
 void Canvas::Awake() { RectTransform::Of(GetObject()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -46,6 +47,9 @@ public:
     void SetPlaneDistance(float value) { planeDistance = value; }
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }
+    // The named sorting layer the canvas draws in ("Default").
+    const std::string& SortingLayerName() const { return sortingLayerName; }
+    void SetSortingLayerName(std::string value) { sortingLayerName = std::move(value); }
     bool OverrideSorting() const { return overrideSorting; }
     void SetOverrideSorting(bool value) { overrideSorting = value; }
     // The scale used when the root canvas has no enabled CanvasScaler.
@@ -82,6 +86,7 @@ private:
     float planeDistance = 100.0f;
     int sortingOrder = 0;
     bool overrideSorting = false;
+    std::string sortingLayerName = "Default";
     float scaleFactor = 1.0f;
     uint64_t enableSequence = 0;
 };

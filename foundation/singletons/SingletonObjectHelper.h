@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <type_traits>
 #include <vector>
 
+#include "engine/content/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Object.h"
 #include "engine/scenes/SceneManager.h"
@@ -13,10 +15,12 @@
 
 namespace Velmora::Core {
 
-// The per-type lookup behind SingletonBehaviour<T>: the registered instance, the quitting flag
-// and the factory that makes a new instance. Instance() may be called from any thread; finding,
-// creating and registering happen on the main thread. The fields are atomic, and a destroyed
-// instance is unregistered by its own destroy hook, so a lookup never returns a dead one.
+// The per-type lookup behind SingletonBehaviour<T> (T a component, found in the loaded scenes)
+// and SingletonAsset<T> (T a data asset, found among the loaded assets): the registered instance,
+// the quitting flag and the factory that makes a new instance. Instance() may be called from any
+// thread; finding, creating and registering happen on the main thread. The fields are atomic,
+// and a destroyed instance is unregistered by its own destroy hook, so a lookup never returns a
+// dead one.
 template <class T>
 class SingletonObjectHelper {
 public:
@@ -49,7 +53,7 @@ public:
             state.instance.store(&candidate);
         } else if (registered != &candidate) {
             LogMultipleInstances();
-            Engine::Object::Destroy(&candidate);
+            DestroyExtra(candidate);
         }
     }
 
@@ -94,15 +98,35 @@ private:
         return state;
     }
 
+    static constexpr bool IsComponent = std::is_base_of_v<Engine::Component, T>;
+
+    static std::vector<T*> FindLoaded() {
+        if constexpr (IsComponent) {
+            return Engine::SceneManager::Instance().FindObjectsOfType<T>(true);
+        } else {
+            return Engine::Resources::Current().FindObjectsOfTypeAll<T>();
+        }
+    }
+
+    // The extra one goes: a component is destroyed, an asset is dropped from the loaded assets.
+    static void DestroyExtra(T& extra) {
+        if constexpr (IsComponent) {
+            Engine::Object::Destroy(&extra);
+        } else {
+            Unregister(extra);
+            Engine::Resources::Current().Remove(extra);
+        }
+    }
+
     static void CreateOnMainThread() {
         State& state = GetState();
         if (state.instance.load() != nullptr) return;
-        const std::vector<T*> found = Engine::SceneManager::Instance().FindObjectsOfType<T>(true);
+        const std::vector<T*> found = FindLoaded();
         if (!found.empty()) {
             state.instance.store(found.front());
             if (found.size() > 1) {
                 LogMultipleInstances();
-                for (std::size_t i = 1; i < found.size(); ++i) Engine::Object::Destroy(found[i]);
+                for (std::size_t i = 1; i < found.size(); ++i) DestroyExtra(*found[i]);
             }
             return;
         }

@@ -12,7 +12,9 @@ BlockArt::IconShape ReadShape(const Engine::ContentNode& icon) {
     if (name == "Star") return BlockArt::IconShape::Star;
     if (name == "Heart") return BlockArt::IconShape::Heart;
     if (name == "Circle") return BlockArt::IconShape::Circle;
-    icon.Fail("shape", "expected Diamond, Star, Heart or Circle");
+    if (name == "Gem") return BlockArt::IconShape::Gem;
+    if (name == "Coin") return BlockArt::IconShape::Coin;
+    icon.Fail("shape", "expected Diamond, Star, Heart, Circle, Gem or Coin");
 }
 
 }  // namespace

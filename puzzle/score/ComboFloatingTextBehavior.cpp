@@ -2,14 +2,40 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "foundation/logging/Debug.h"
+#include "shell/effects/ParticlesController.h"
 
 namespace Velmora::BlockGame {
 
+void ComboFloatingTextBehavior::Awake() {
+    FloatingTextMotion::Awake();
+    if (Engine::ParticleSystem* splash = splashParticleSystem.Get()) {
+        if (splash->main.loop) Debug::Log("Splash particle system should not loop.");
+        isParticleDisabled = false;
+    } else {
+        isParticleDisabled = true;
+    }
+}
+
 void ComboFloatingTextBehavior::Activate(const std::string& text, Engine::Color color) {
     isActive = true;
+    isMotionDone = false;
     if (Engine::TextMesh* label = Text()) label->SetText(text);
     RepositionText();
-    StartMotion(text, color, [this] { TryFinish(); });
+    StartMotion(text, color, [this] { OnMotionDone(); });
+    if (Engine::ParticleSystem* splash = splashParticleSystem.Get()) {
+        particleCase = ParticlesController::PlayParticle(splash);
+        if (particleCase) {
+            Engine::Ref<ComboFloatingTextBehavior> self = this;
+            particleCase->SetOnDisabled([self] {
+                if (self) self->OnParticleDisabled();
+            });
+            particleCase->ApplyToParticles([color](Engine::ParticleSystem& system) { system.main.startColor = Engine::MinMaxColor(color); });
+        } else {
+            // No particles service to watch the splash: nothing would ever report its end.
+            isParticleDisabled = true;
+        }
+    }
 }
 
 void ComboFloatingTextBehavior::RepositionText() {
@@ -27,8 +53,18 @@ void ComboFloatingTextBehavior::RepositionText() {
     GetTransform().SetPosition(position);
 }
 
+void ComboFloatingTextBehavior::OnParticleDisabled() {
+    isParticleDisabled = true;
+    TryFinish();
+}
+
+void ComboFloatingTextBehavior::OnMotionDone() {
+    isMotionDone = true;
+    TryFinish();
+}
+
 void ComboFloatingTextBehavior::TryFinish() {
-    if (!isActive) return;
+    if (!isActive || !isParticleDisabled || !isMotionDone) return;
     isActive = false;
     Completed.Raise();
     Engine::Object::Destroy(&GetObject());
@@ -36,6 +72,7 @@ void ComboFloatingTextBehavior::TryFinish() {
 
 void ComboFloatingTextBehavior::OnDestroy() {
     isActive = false;
+    if (Engine::ParticleSystem* splash = splashParticleSystem.Get()) splash->Stop(true, Engine::ParticleSystemStopBehavior::StopEmitting);
     FloatingTextMotion::OnDestroy();
 }
 

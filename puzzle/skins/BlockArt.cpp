@@ -1,5 +1,9 @@
 #include "puzzle/skins/BlockArt.h"
 
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include "engine/art/Paint.h"
 #include "engine/art/Painter.h"
 #include "engine/art/Shape.h"
@@ -28,6 +32,16 @@ std::shared_ptr<Engine::Sprite> Finish(const std::shared_ptr<Engine::Texture>& t
 }
 
 // The colour's emblem, centred, about `radius` pixels from its centre to its edge.
+// A regular polygon with its first corner straight up.
+Engine::Shape RegularPolygon(Engine::Vector2 c, float radius, int corners) {
+    std::vector<Engine::Vector2> points;
+    for (int i = 0; i < corners; ++i) {
+        const float angle = std::numbers::pi_v<float> / 2.0f + 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(corners);
+        points.push_back({c.x + radius * std::cos(angle), c.y + radius * std::sin(angle)});
+    }
+    return Engine::Shape::Polygon(std::move(points));
+}
+
 Engine::Shape Emblem(ElementSpriteType type, Engine::Vector2 c, float radius) {
     const float r = radius;
     switch (type) {
@@ -36,7 +50,13 @@ Engine::Shape Emblem(ElementSpriteType type, Engine::Vector2 c, float radius) {
         case ElementSpriteType::Orange:
             return Engine::Shape::Circle(c, r).Subtract(Engine::Shape::Circle(c, r * 0.5f));
         case ElementSpriteType::Yellow:
-            return Engine::Shape::Star(c, r * 1.1f, r * 0.32f, 4);
+            // A lightning bolt.
+            return Engine::Shape::Polygon({{c.x + r * 0.25f, c.y + r * 1.05f},
+                                           {c.x - r * 0.6f, c.y - r * 0.1f},
+                                           {c.x - r * 0.02f, c.y - r * 0.1f},
+                                           {c.x - r * 0.3f, c.y - r * 1.05f},
+                                           {c.x + r * 0.62f, c.y + r * 0.2f},
+                                           {c.x + r * 0.04f, c.y + r * 0.2f}});
         case ElementSpriteType::Green: {
             const float arm = r * 0.36f;
             return Engine::Shape::RoundedRect({c.x - arm, c.y - r, 2 * arm, 2 * r}, 2.0f)
@@ -45,7 +65,7 @@ Engine::Shape Emblem(ElementSpriteType type, Engine::Vector2 c, float radius) {
         case ElementSpriteType::Cyan:
             return Engine::Shape::Diamond({c.x - r * 0.8f, c.y - r, r * 1.6f, r * 2.0f});
         case ElementSpriteType::Blue:
-            return Engine::Shape::Star(c, r * 1.05f, r * 0.45f, 5);
+            return RegularPolygon(c, r * 1.02f, 6);
         case ElementSpriteType::Purple:
             return Engine::Shape::Circle(c, r).Subtract(Engine::Shape::Circle({c.x + r * 0.45f, c.y + r * 0.3f}, r * 0.78f));
     }
@@ -92,6 +112,17 @@ std::shared_ptr<Engine::Sprite> BlockArt::Icon(const std::string& name, IconShap
     const Engine::Shape outline = [&] {
         switch (shape) {
             case IconShape::Diamond: return Engine::Shape::Diamond(box);
+            case IconShape::Gem:
+                // A cut stone: a flat table, a crown and a pointed pavilion.
+                return Engine::Shape::Polygon({{box.x + box.width * 0.28f, box.y + box.height * 0.92f},
+                                               {box.x + box.width * 0.72f, box.y + box.height * 0.92f},
+                                               {box.x + box.width, box.y + box.height * 0.62f},
+                                               {box.x + box.width * 0.5f, box.y},
+                                               {box.x, box.y + box.height * 0.62f}});
+            case IconShape::Coin:
+                // A round coin with a square hole.
+                return Engine::Shape::Circle(centre, box.width / 2.0f)
+                    .Subtract(Engine::Shape::Rectangle({centre.x - box.width * 0.13f, centre.y - box.width * 0.13f, box.width * 0.26f, box.width * 0.26f}));
             case IconShape::Star: return Engine::Shape::Star(centre, box.width / 2.0f, box.width / 4.5f);
             case IconShape::Heart: return Engine::Shape::Heart(box);
             case IconShape::Circle: break;

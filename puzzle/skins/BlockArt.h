@@ -14,7 +14,7 @@ namespace Velmora::BlockGame {
 // 9-slice borders), so a small square in the dock looks like a large one on the board.
 class BlockArt {
 public:
-    enum class IconShape { Diamond, Star, Heart, Circle };
+    enum class IconShape { Diamond, Star, Heart, Circle, Gem, Coin };
 
     // A glossy bevelled block with the colour's own emblem embossed on it, so colours can be told
     // apart without seeing them: Red a triangle, Orange a ring, Yellow a sparkle, Green a cross,

@@ -12,6 +12,7 @@
 #include "scenes/game/GameArt.h"
 #include "scenes/game/TextShadow.h"
 #include "shell/audio/AudioController.h"
+#include "shell/effects/AuthoredParticleSystem.h"
 #include "shell/effects/ParticleTemplates.h"
 #include "shell/init/modules/AuthoredCurve.h"
 
@@ -95,7 +96,15 @@ std::vector<Particle> GameEffectsBuilder::BuildParticles(const Engine::ContentNo
 
 void GameEffectsBuilder::DressComboManager(const Engine::ContentNode& file, Engine::Transform& templates, ComboManager& combo,
                                            const ComboSettings& settings) {
-    Engine::Object& comboText = TextTemplate<ComboFloatingTextBehavior>(file.Child("comboText"), "Combo Text", templates);
+    const Engine::ContentNode comboNode = file.Child("comboText");
+    Engine::Object& comboText = TextTemplate<ComboFloatingTextBehavior>(comboNode, "Combo Text", templates);
+    if (comboNode.Has("splash")) {
+        Engine::Object& splash = Engine::Object::Create("Splash", &comboText.GetTransform());
+        Engine::ParticleSystem& system = splash.AddComponent<Engine::ParticleSystem>();
+        ApplyAuthoredParticleSystem(comboNode.Child("splash"), system);
+        if (!system.sprite) system.sprite = GameArt::Get().sparkle;
+        comboText.GetComponent<ComboFloatingTextBehavior>()->splashParticleSystem = system;
+    }
     Engine::Object& scoreText = TextTemplate<ScoreFloatingTextBehavior>(file.Child("scoreText"), "Score Text", templates);
     combo.floatingTexts.assign(settings.tiers.size(), ComboManager::FloatingTextData{});
     for (ComboManager::FloatingTextData& tier : combo.floatingTexts) tier.floatingTextTemplate = comboText;

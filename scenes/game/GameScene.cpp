@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/events/EventSystem.h"
 #include "puzzle/drag/InputController.h"
 #include "puzzle/drag/RaycastController.h"
 #include "puzzle/scene/GameController.h"
@@ -54,6 +55,8 @@ void Build() {
     templates.SetActive(false);
     const GameWorld world = BuildGameWorld(layout, templates.GetTransform());
 
+    // The scene's own event system, so its canvas takes clicks also when built without the boot scene.
+    Engine::Object::Create("EventSystem").AddComponent<Engine::EventSystem>();
     UIController& ui = UICanvasBuilder::Build(content);
     // The page shares the board's camera, so the HUD and the board can trade world positions.
     if (Engine::Canvas* canvas = ui.GetObject().GetComponent<Engine::Canvas>()) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/ui/events/PointerInputModule.h"
 
 namespace Velmora::BlockGame {
 
@@ -25,6 +27,13 @@ void Initializer::Awake() {
     state.initializer = this;
     state.initSettings = initSettings;
     state.hostObject = &GetObject();
+    manualActivation = false;
+    if (Engine::EventSystem* system = eventSystem.Get()) {
+        Engine::Object& systemObject = system->GetObject();
+        if (systemObject.GetComponent<Engine::PointerInputModule>() == nullptr) systemObject.AddComponent<Engine::PointerInputModule>();
+    } else {
+        Engine::Log::Error("[Initializer] No UI event system is linked: no button of any scene can be clicked");
+    }
     GetObject().KeepAcrossSceneLoads();
     if (initSettings) initSettings->Init();
 }

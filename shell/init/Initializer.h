@@ -4,7 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/events/EventSystem.h"
 #include "shell/init/ProjectInitSettings.h"
 
 namespace Velmora::BlockGame {
@@ -18,6 +20,10 @@ public:
 
     explicit Initializer(std::shared_ptr<ProjectInitSettings> initSettings_) : initSettings(std::move(initSettings_)) {}
 
+    // The scene's UI event system, set with the scene; start-up makes sure it carries the
+    // pointer-input module, so buttons and pointer triggers receive clicks.
+    Engine::Ref<Engine::EventSystem> eventSystem;
+
     int ExecutionOrder() const override { return Order; }
     void Awake() override;
 
@@ -27,8 +33,13 @@ public:
     // The settings in use, or null before start-up.
     static const ProjectInitSettings* InitSettings();
 
+    // Marks the start-up as driven by hand; nothing reads the flag.
+    void EnableManualActivation() { manualActivation = true; }
+    bool ManualActivation() const { return manualActivation; }
+
 private:
     std::shared_ptr<ProjectInitSettings> initSettings;
+    bool manualActivation = false;
 };
 
 }  // namespace Velmora::BlockGame

@@ -2,6 +2,7 @@
 
 #include "shell/init/modules/AudioInitModule.h"
 #include "shell/init/modules/HapticInitModule.h"
+#include "shell/init/modules/InitializerInitModule.h"
 #include "shell/init/modules/SaveInitModule.h"
 #include "shell/init/modules/ScreenSettings.h"
 #include "shell/init/modules/TweenInitModule.h"
@@ -21,6 +22,9 @@ InitModuleCatalog::Reader Plain() {
 }  // namespace
 
 void AddShellInitModules(InitModuleCatalog& catalog) {
+    catalog.Register(std::string(InitializerInitModule::Name), [](const Engine::ContentNode& node, Engine::ContentLoader& content) {
+        return std::make_shared<InitializerInitModule>(InitializerInitModule::FromContent(node, content));
+    });
     catalog.Register(std::string(SaveInitModule::Name), Plain<SaveInitModule>());
     catalog.Register(std::string(TweenInitModule::Name), Plain<TweenInitModule>());
     catalog.Register(std::string(AudioInitModule::Name), [](const Engine::ContentNode& node, Engine::ContentLoader& content) {

@@ -4,7 +4,7 @@
 
 namespace Velmora::BlockGame {
 
-// Registers the shell's start-up modules: "Save Controller", "Tween", "Audio Controller",
+// Registers the shell's start-up modules: "Initializer Settings", "Save Controller", "Tween", "Audio Controller",
 // "Haptic" and "Screen Settings".
 void AddShellInitModules(InitModuleCatalog& catalog);
 

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/screen/Screen.h"
+#include "shell/ui/UIUtils.h"
 
 namespace Velmora::BlockGame {
 
@@ -47,7 +48,7 @@ void NotchSaveArea::RegisterRectTransform(Engine::RectTransform& rectTransform) 
 
 void NotchSaveArea::Refresh(bool force) {
     SafeAreaState& state = State();
-    const Engine::Rect area = Engine::Screen::SafeArea();
+    const Engine::Rect area = UIUtils::PortraitColumn(Engine::Screen::SafeArea());
     const Engine::Vector2Int screenSize{Engine::Screen::Width(), Engine::Screen::Height()};
     if (!force && area == state.lastSafeArea && screenSize == state.lastScreenSize) return;
     state.lastScreenSize = screenSize;

@@ -9,7 +9,8 @@
 namespace Velmora::BlockGame {
 
 // Fits registered page rectangles into the screen's safe area (notches, rounded corners) by
-// setting their anchors. The list of rectangles is static and survives scene changes; rectangles
+// setting their anchors; on a screen wider than the portrait layout, into the safe area's
+// centred portrait column (UIUtils::PortraitColumn). The list of rectangles is static and survives scene changes; rectangles
 // that no longer exist are dropped when the safe area is next applied. The area is applied only
 // when Init, RegisterRectTransform or Refresh is called, never watched per frame. The conform
 // switches of the instance that ran Init last are used. Main thread; the static state belongs

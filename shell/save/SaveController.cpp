@@ -15,6 +15,7 @@
 #include "shell/save/AppCallbackReceiver.h"
 #include "shell/save/DefaultSaveWrapper.h"
 #include "shell/save/SaveWriter.h"
+#include "shell/save/Serializer.h"
 
 namespace Velmora::BlockGame {
 
@@ -65,6 +66,7 @@ bool WriteNow(SaveControllerState& state, const GlobalSaveSnapshot& snapshot, co
 
 void Load(SaveControllerState& state, float time) {
     if (state.isSaveLoaded) return;
+    const bool fileExists = Serializer::FileExistsAtPDP(SaveController::SAVE_FILE_NAME);
     try {
         state.globalSave = Wrapper(state).Load(SaveController::SAVE_FILE_NAME);
     } catch (const std::exception& error) {
@@ -72,7 +74,7 @@ void Load(SaveControllerState& state, float time) {
         state.globalSave = GlobalSave();
     }
     state.globalSave->Init(time);
-    Debug::Log("[Save Controller]: Save is loaded!");
+    if (fileExists) Debug::Log("[Save Controller]: Save is loaded!");
     state.isSaveLoaded = true;
     state.onSaveLoaded.Raise();
 }

@@ -86,6 +86,12 @@ private:
     ISkinData* GetSelectedSkin(const AbstractSkinDatabase* provider) const;
     void InitProvider(AbstractSkinDatabase& provider);
     ISkinData* UnlockAndSelectDefaultSkin(AbstractSkinDatabase& provider);
+    // The default rule for the first database that is a T; null when there is none.
+    template <class T>
+    ISkinData* UnlockAndSelect() {
+        AbstractSkinDatabase* provider = GetProvider<T>();
+        return provider != nullptr ? UnlockAndSelectDefaultSkin(*provider) : nullptr;
+    }
     ISkinData* FindByKey(std::string_view skinId) const;
     void SetSelection(AbstractSkinDatabase& provider, ISkinData& skin);
     void UpdateSave();

@@ -7,6 +7,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/overlay/OverlayPanelBuilder.h"
+#include "shell/ui/ScreenFitter.h"
 
 namespace Velmora::BlockGame {
 
@@ -24,6 +25,7 @@ UIController& UICanvasBuilder::Build(Engine::ContentLoader& loader, Engine::Tran
     scaler.SetReferenceResolution(reference);
     root.AddComponent<Engine::GraphicRaycaster>();
     UIController& controller = root.AddComponent<UIController>();
+    root.AddComponent<ScreenFitter>();
     if (node.Optional("overlay", true)) OverlayPanelBuilder::Build(loader, root.GetTransform());
     return controller;
 }

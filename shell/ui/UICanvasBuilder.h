@@ -13,7 +13,8 @@ namespace Velmora::BlockGame {
 
 // Builds the page controller's canvas of a content scene from content ("ui/canvas.json"): an
 // object "Canvas" with a screen-space Canvas, a CanvasScaler that scales with the screen from the
-// reference resolution, a hit tester, the UIController and the authored overlay panel
+// reference resolution, a hit tester, the UIController, a ScreenFitter (a resized window keeps
+// the page fitted) and the authored overlay panel
 // ("ui/overlay.json"). Pages go on objects made by CreatePageObject. The scene's root controller
 // calls UIController::Init and InitPages itself. Content errors throw ContentError.
 //     {"referenceResolution": [1080, 1920], "sortingOrder": 0, "overlay": true}

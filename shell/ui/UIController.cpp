@@ -88,6 +88,7 @@ void UIController::Init() {
 
 void UIController::InitPages() {
     notchSaveArea.Init();
+    currencyCloud.Init(GetTransform());
     // Init of one page may reach others through the controller; walk a snapshot.
     const std::vector<Engine::Ref<UIPage>> pages = State().pages;
     for (const Engine::Ref<UIPage>& page : pages) {
@@ -98,6 +99,7 @@ void UIController::InitPages() {
 }
 
 void UIController::OnDestroy() {
+    currencyCloud.Clear();
     // A controller that has been replaced leaves the newer scene's overlay alone.
     const Engine::Ref<UIController>& current = State().uiController;
     if (!current || current.Get() == this) Overlay::Clear();

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/util/TypeName.h"
+#include "shell/effects/FloatingCloud.h"
 #include "shell/overlay/NotchSaveArea.h"
 #include "shell/ui/IPopupWindow.h"
 #include "shell/ui/SimpleCallback.h"
@@ -40,6 +41,9 @@ public:
 
     // The safe-area fitter set up by InitPages; the scene fills in its rectangles.
     NotchSaveArea& GetNotchSaveArea() { return notchSaveArea; }
+    // The coin clouds, set up by InitPages and cleared with this controller; the scene fills in
+    // its clouds.
+    FloatingCloud& CurrencyCloud() { return currencyCloud; }
 
     // Registers this controller, its pages (direct children only) and the overlay. Needs a main
     // camera and a canvas scaler on this object; without them it logs and registers no page.
@@ -124,6 +128,7 @@ private:
     static void DisablePage(UIPage& page);
 
     NotchSaveArea notchSaveArea;
+    FloatingCloud currencyCloud;
 };
 
 }  // namespace Velmora::BlockGame

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/events/PointerTrigger.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace Velmora::BlockGame {
 
@@ -20,6 +21,11 @@ public:
     // calls action with the event data. The callback lives as long as the object (or component).
     static void AddEvent(Engine::Object& object, Engine::PointerTriggerType type, PointerAction action);
     static void AddEvent(Engine::Component& component, Engine::PointerTriggerType type, PointerAction action);
+
+    // A click made by code: the button becomes the selected object, gets a pointer click in the
+    // next frame and is deselected 0.2 s (scaled time) later. Nothing happens for a button that
+    // is gone by then.
+    static void ClickButton(Engine::Button& button);
 };
 
 }  // namespace Velmora::BlockGame

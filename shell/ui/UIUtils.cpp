@@ -39,4 +39,12 @@ float UIUtils::GetDeviceDiagonalSizeInInches(const Engine::Camera& camera) {
     return Diagonal(static_cast<float>(camera.PixelWidth()), static_cast<float>(camera.PixelHeight()));
 }
 
+Engine::Rect UIUtils::PortraitColumn(Engine::Rect area) {
+    const float portraitWidth = static_cast<float>(Engine::Screen::Height()) * PhoneAspect;
+    if (area.width <= portraitWidth) return area;
+    area.x += (area.width - portraitWidth) * 0.5f;
+    area.width = portraitWidth;
+    return area;
+}
+
 }  // namespace Velmora::BlockGame

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -20,6 +21,10 @@ public:
     static float GetAspectRatio(const Engine::Camera& camera);
     static float GetDeviceDiagonalSizeInInches();
     static float GetDeviceDiagonalSizeInInches(const Engine::Camera& camera);
+    // The part of a screen rectangle that the portrait layout uses: the rectangle itself, or on a
+    // screen wider than 9 : 16 a centred column of the screen height's portrait width (the layout
+    // shows letterboxed rather than stretched).
+    static Engine::Rect PortraitColumn(Engine::Rect area);
 };
 
 }  // namespace Velmora::BlockGame

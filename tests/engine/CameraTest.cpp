@@ -102,7 +102,7 @@ TEST(Screen, KeepsItsFactsSaneAndResetsToTheHeadlessDefaults) {
     EXPECT_EQ(Engine::Screen::Width(), 1);
     EXPECT_EQ(Engine::Screen::SafeArea(), (Engine::Rect{0, 40, 1, 760}));
     EXPECT_FLOAT_EQ(Engine::Screen::Dpi(), 326.0f);
-    EXPECT_EQ(Engine::Screen::CurrentRefreshRate(), 60);
+    EXPECT_EQ(Engine::Screen::CurrentRefreshRate(), 0) << "an unknown rate stays unknown";
     Engine::Screen::Reset();
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/crypto/Aes128Cbc.h"
+#include "engine/crypto/AesCbc.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/CryptoError.h"
 #include "engine/crypto/Guid.h"
@@ -42,13 +42,13 @@ TEST(Crypto, AesRoundTripsPadsAndRefusesTampering) {
     const Bytes key = SecureRandom::Next(16);
     const Bytes iv = SecureRandom::Next(16);
     for (std::string text : {std::string(), std::string(16, 'x'), std::string("attack at dawn")}) {
-        const Bytes cipher = Aes128Cbc::Encrypt(AsBytes(text), key, iv);
+        const Bytes cipher = AesCbc::Encrypt(AsBytes(text), key, iv);
         EXPECT_EQ(cipher.size(), (text.size() / 16 + 1) * 16);
-        const Bytes plain = Aes128Cbc::Decrypt(cipher, key, iv);
+        const Bytes plain = AesCbc::Decrypt(cipher, key, iv);
         EXPECT_EQ(std::string(plain.begin(), plain.end()), text);
     }
-    EXPECT_THROW(Aes128Cbc::Encrypt(AsBytes("x"), SecureRandom::Next(8), iv), CryptoError);
-    EXPECT_THROW(Aes128Cbc::Decrypt(Bytes(15), key, iv), CryptoError);
+    EXPECT_THROW(AesCbc::Encrypt(AsBytes("x"), SecureRandom::Next(8), iv), CryptoError);
+    EXPECT_THROW(AesCbc::Decrypt(Bytes(15), key, iv), CryptoError);
 }
 
 TEST(Crypto, GuidsAreVersionFourAndDiffer) {

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"OneComboTier", "score/combo.json", [](Json& j) { j["tiers"] = Json::array({j["tiers"][0]}); },
                    "content/score/combo.json: tiers: at least two combo tiers are needed (without a tier, lines never score)"},
         BrokenCase{"UnknownIcon", "collectables/collectables.json", [](Json& j) { j["collectables"][0]["icon"]["shape"] = "Cube"; },
-                   "content/collectables/collectables.json: collectables[0].icon.shape: expected Diamond, Star, Heart or Circle"},
+                   "content/collectables/collectables.json: collectables[0].icon.shape: expected Diamond, Star, Heart, Circle, Gem or Coin"},
         BrokenCase{"ChanceAboveOne", "difficulty/presets.json", [](Json& j) { j["presets"][0]["tiers"][0]["perfectPlacementChance"] = 1.5; },
                    "content/difficulty/presets.json: presets[0].tiers[0].perfectPlacementChance: must be from 0 to 1"}),
     [](const ::testing::TestParamInfo<BrokenCase>& testInfo) { return std::string(testInfo.param.name); });

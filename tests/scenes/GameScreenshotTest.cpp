@@ -7,6 +7,7 @@
 
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/screen/Screen.h"
 #include "puzzle/score/Score.h"
 #include "tests/scenes/GameSceneWorld.h"
 #include "tests/scenes/ScreenshotFile.h"
@@ -76,6 +77,39 @@ TEST(GameScreenshot, CollectablesLevelWithItsGoalPanel) {
     });
     world.player.StepFrames(2);
     SaveShot(render, "game-collectables.png");
+}
+
+// The same classic board in a phone window, a larger phone window and a landscape desktop
+// window, where the portrait layout shows centred between bars.
+TEST(GameScreenshot, TheLayoutFitsPortraitAndLandscapeWindows) {
+    const struct {
+        int width;
+        int height;
+    } windows[] = {{540, 960}, {720, 1280}, {1280, 720}};
+    for (const auto& window : windows) {
+        const std::string name = "game-" + std::to_string(window.width) + "x" + std::to_string(window.height) + ".png";
+        SCOPED_TRACE(name);
+        Engine::Screen::SetSize(window.width, window.height);
+        {
+            GameSceneWorld world;
+            Engine::RenderSystem render(world.player.Runtime(), std::make_shared<Engine::NullRenderDevice>());
+            world.SkipStartAnimation();
+            Paint({
+                "........",
+                "........",
+                "......Y.",
+                "B....YY.",
+                "BBC..YOO",
+                "RBGGG.OO",
+                "RRGBB.PP",
+                "RRYYY.CC",
+            });
+            Score::Add(640);
+            world.player.StepSeconds(0.5);
+            SaveShot(render, name);
+        }
+        Engine::Screen::Reset();
+    }
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ TEST(Initializer, ScreenSettingsFollowTheDisplayOnlyWhenAsked) {
     const struct {
         int refreshRate;
         int expected;
-    } cases[] = {{59, 59}, {120, 120}};
+    } cases[] = {{59, 59}, {120, 120}, {0, 30}};
     for (const auto& c : cases) {
         Engine::ScreenInfo info;
         info.refreshRate = c.refreshRate;

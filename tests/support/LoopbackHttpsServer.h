@@ -3,7 +3,9 @@
 // The build links cpp-httplib with its OpenSSL support switched on.
 #include <httplib.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <mutex>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -35,6 +37,31 @@ public:
 
     // Add handlers before Start.
     httplib::SSLServer& Server() { return *server; }
+
+    // A route that answers what the test last set (locked: the server answers on its own threads).
+    void ServeScripted(const std::string& path) {
+        server->Get(path, [this](const httplib::Request&, httplib::Response& response) {
+            int delay = 0;
+            {
+                std::lock_guard lock(scriptMutex);
+                ++requests;
+                delay = delayMs;
+                response.status = status;
+                response.set_content(body, "application/json");
+            }
+            if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        });
+    }
+    void SetReply(std::string replyBody, int replyStatus = 200, int replyDelayMs = 0) {
+        std::lock_guard lock(scriptMutex);
+        body = std::move(replyBody);
+        status = replyStatus;
+        delayMs = replyDelayMs;
+    }
+    int Requests() const {
+        std::lock_guard lock(scriptMutex);
+        return requests;
+    }
     void Start() {
         port = server->bind_to_any_port("127.0.0.1");
         if (port <= 0) throw std::runtime_error("LoopbackHttpsServer: no port");
@@ -66,6 +93,11 @@ private:
         }
     }
 
+    mutable std::mutex scriptMutex;
+    std::string body;
+    int status = 200;
+    int delayMs = 0;
+    int requests = 0;
     std::filesystem::path folder;
     std::unique_ptr<httplib::SSLServer> server;
     std::thread thread;

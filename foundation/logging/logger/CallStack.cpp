@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "foundation/logging/logger/MethodMarkers.h"
 
@@ -26,6 +27,34 @@ ThreadMarkers& Markers() {
 }
 
 constexpr int MaxFrames = 64;
+
+// Names of code addresses never change while the program runs, and resolving them is most of
+// the cost of a capture: each address is resolved once. Capture runs under the processor's
+// lock, and the lock also guards this cache.
+struct ResolvedFrame {
+    std::string demangled;
+    LogStackFrame frame;
+};
+
+std::unordered_map<void*, ResolvedFrame>& ResolvedFrames() {
+    static auto* frames = new std::unordered_map<void*, ResolvedFrame>();
+    return *frames;
+}
+
+std::string Demangle(const char* symbolLine);
+
+const ResolvedFrame& Resolve(void* address) {
+    auto& cache = ResolvedFrames();
+    const auto found = cache.find(address);
+    if (found != cache.end()) return found->second;
+    std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(&address, 1), &std::free);
+    ResolvedFrame frame;
+    if (symbols) {
+        frame.demangled = Demangle(symbols.get()[0]);
+        frame.frame = frame.demangled.empty() ? LogStackFrame::FromText(symbols.get()[0]) : CallStack::FrameFromSymbol(frame.demangled);
+    }
+    return cache.emplace(address, std::move(frame)).first->second;
+}
 constexpr std::string_view LoggerNamespace = "Velmora.Core.Logger.";
 
 // "binary(_ZN3Foo3BarEv+0x12) [0x...]" gives "Foo::Bar()"; a frame without a name gives "".
@@ -115,17 +144,21 @@ CallStack::Captured CallStack::Capture(const std::vector<IgnoredEngineMethod>& i
     }
     void* addresses[MaxFrames];
     const int count = backtrace(addresses, MaxFrames);
-    std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(addresses, count), &std::free);
-    if (!symbols) return captured;
 
+    // Everything up to the outermost frame of the logger itself is logging code, named or not
+    // (helpers without exported names, sanitizer frames).
+    int firstCallerFrame = 0;
+    for (int index = 0; index < count; ++index) {
+        if (Resolve(addresses[index]).frame.DeclaringType.starts_with(LoggerNamespace)) firstCallerFrame = index + 1;
+    }
     // Walked from the thread's entry inward, as the modes are defined in that direction.
     bool metShowIfFirst = false;
     std::vector<std::pair<LogStackFrame, bool>> outward;
-    for (int index = count - 1; index >= 0; --index) {
-        const std::string demangled = Demangle(symbols.get()[index]);
+    for (int index = count - 1; index >= firstCallerFrame; --index) {
+        const ResolvedFrame& resolved = Resolve(addresses[index]);
+        const std::string& demangled = resolved.demangled;
         if (IsMarkedIgnored(demangled)) continue;
-        LogStackFrame frame = demangled.empty() ? LogStackFrame::FromText(symbols.get()[index]) : FrameFromSymbol(demangled);
-        if (frame.DeclaringType.starts_with(LoggerNamespace)) continue;
+        LogStackFrame frame = resolved.frame;
         const IgnoredEngineMethod::Mode mode = ModeOf(frame, ignoredEngineMethods);
         IgnoredEngineMethod::Mode effective = mode;
         if (mode == IgnoredEngineMethod::Mode::ShowIfFirstIgnoredMethod) {

@@ -15,6 +15,8 @@ public:
 
     bool setFrameRateAutomatically = false;
     AllowedFrameRates defaultFrameRate = AllowedFrameRates::Rate60;
+    // Authored for a battery-saving mode; nothing reads it.
+    AllowedFrameRates batterySaveFrameRate = AllowedFrameRates::Rate30;
     // Seconds, or -1 to never sleep.
     int sleepTimeout = -1;
 

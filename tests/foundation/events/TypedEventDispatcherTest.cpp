@@ -77,13 +77,32 @@ TEST_F(TypedEventDispatcherTest, APayloadReachesOnlySubscribersOfItsOwnType) {
     dispatcher.Publish(Reward{5});
     dispatcher.Publish(Unrelated{});
     EXPECT_EQ(received, (std::vector<std::string>{"big 2", "reward 5"}));
+}
 
-    // A polymorphic payload seen through its base cannot travel as its own type.
+TEST_F(TypedEventDispatcherTest, APayloadPublishedThroughItsBaseReachesOnlySubscribersOfItsRunTimeType) {
+    TypedEventDispatcher dispatcher;
     int shapes = 0;
+    const Square* seen = nullptr;
     dispatcher.AddSubscriber<Shape>([&](const Shape&) { ++shapes; });
+    dispatcher.AddSubscriber<Square>([&](const Square& square) { seen = &square; });
     const Square square;
     const Shape& asShape = square;
-    EXPECT_THROW(dispatcher.Publish<Shape>(asShape), std::invalid_argument);
+    dispatcher.Publish<Shape>(asShape);
+    EXPECT_EQ(shapes, 0);
+    EXPECT_EQ(seen, &square) << "on the main thread the object itself is delivered";
+
+    // A worker's delivery would outlive the call, and the payload cannot be copied as its own type.
+    bool refused = false;
+    std::thread worker([&] {
+        try {
+            dispatcher.Publish<Shape>(asShape);
+        } catch (const std::invalid_argument&) {
+            refused = true;
+        }
+    });
+    worker.join();
+    player.StepFrames(1);
+    EXPECT_TRUE(refused);
     EXPECT_EQ(shapes, 0);
 }
 

@@ -34,15 +34,8 @@ using Stonewake::Testing::LoopbackHttpsServer;
 class NetworkServicesTest : public ::testing::Test {
 protected:
     NetworkServicesTest() {
-        server.Server().Get("/", [this](const httplib::Request&, httplib::Response& response) {
-            if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs.load()));
-            response.status = status;
-            response.set_content(body, "application/json");
-        });
-        server.Server().Get("/upgrade.json", [this](const httplib::Request&, httplib::Response& response) {
-            if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs.load()));
-            response.set_content(body, "application/json");
-        });
+        server.ServeScripted("/");
+        server.ServeScripted("/upgrade.json");
         server.Start();
         SharedHttp::Client().SetOptions(server.ClientOptions());
         Ip2Country::SetIp2CountryServiceUrl(server.Url("/"));
@@ -65,9 +58,6 @@ protected:
 
     FoundationPlayer player;
     LoopbackHttpsServer server;
-    std::string body;
-    int status = 200;
-    std::atomic<int> delayMs{0};
 };
 
 TEST_F(NetworkServicesTest, CountryRepliesAreReadOrRefused) {
@@ -93,8 +83,7 @@ TEST_F(NetworkServicesTest, CountryRepliesAreReadOrRefused) {
     };
     for (const Case& reply : cases) {
         SCOPED_TRACE(std::string(reply.body) + " / " + std::to_string(reply.status));
-        body = reply.body;
-        status = reply.status;
+        server.SetReply(reply.body, reply.status);
         const auto result = Await(Ip2Country::GetCountryAsync(5s));
         EXPECT_EQ(result.Success, reply.success);
         EXPECT_EQ(result.Result.Code, reply.code);
@@ -105,8 +94,7 @@ TEST_F(NetworkServicesTest, CountryRepliesAreReadOrRefused) {
 }
 
 TEST_F(NetworkServicesTest, ACountryReplyLaterThanTheLimitFails) {
-    body = R"({"country": {"code": "PT"}})";
-    delayMs = 800;
+    server.SetReply(R"({"country": {"code": "PT"}})", 200, 800);
     auto lookup = Ip2Country::GetCountryAsync(0.2s);
     // The limit counts frames of the manual clock; the transport's own limit is the same 0.2 s.
     player.StepFrames(30, 0.01);
@@ -114,22 +102,21 @@ TEST_F(NetworkServicesTest, ACountryReplyLaterThanTheLimitFails) {
 }
 
 TEST_F(NetworkServicesTest, UpgradeConfigurationIsClassified) {
-    body = R"({"upgradeType": "Forced", "upgradeToVersion": "2.1"})";
+    server.SetReply(R"({"upgradeType": "Forced", "upgradeToVersion": "2.1"})");
     auto forced = Await(AppUpgrade::RequestUpdateTypeForThisAppVersionAsync(server.Url("/upgrade.json")));
     ASSERT_TRUE(forced.Success());
     EXPECT_EQ(forced.AppUpgradeConfig->UpgradeType(), AppUpgrade::Type::Forced);
     EXPECT_EQ(forced.AppUpgradeConfig->ToString(), "upgrade type : Forced - upgrade to version: 2.1");
 
-    body = R"({"upgradeToVersion": "2.2"})";
+    server.SetReply(R"({"upgradeToVersion": "2.2"})");
     auto defaulted = Await(AppUpgrade::RequestUpdateTypeForThisAppVersionAsync(server.Url("/upgrade.json")));
     ASSERT_TRUE(defaulted.Success());
     EXPECT_EQ(defaulted.AppUpgradeConfig->UpgradeType(), AppUpgrade::Type::None);
 
-    body = "{broken";
+    server.SetReply("{broken");
     EXPECT_FALSE(Await(AppUpgrade::RequestUpdateTypeForThisAppVersionAsync(server.Url("/upgrade.json"))).Success());
 
-    body = R"({"upgradeType": "suggested"})";
-    delayMs = 2500;
+    server.SetReply(R"({"upgradeType": "suggested"})", 200, 2500);
     auto late = AppUpgrade::RequestUpdateTypeForThisAppVersionAsync(server.Url("/upgrade.json"));
     player.StepFrames(25, 0.1);
     EXPECT_FALSE(Await(std::move(late)).Success()) << "the default limit is 2 s";

@@ -4,10 +4,11 @@
 
 namespace Engine {
 
-// AES-128 in CBC mode with PKCS#7 padding (any thread). Keys and vectors are 16 bytes; other
-// sizes throw CryptoError, as does a cipher text whose padding does not check out. It keeps
+// AES in CBC mode with PKCS#7 padding (any thread). A 16-byte key gives AES-128 (24: AES-192,
+// 32: AES-256); vectors are 16 bytes. Other sizes throw CryptoError, as does a cipher text
+// whose padding does not check out. It keeps
 // data private but does not prove it unchanged: callers that need that sign it as well.
-class Aes128Cbc {
+class AesCbc {
 public:
     static constexpr std::size_t KeySize = 16;
     static constexpr std::size_t BlockSize = 16;

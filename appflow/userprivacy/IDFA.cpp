@@ -1,0 +1,7 @@
+#include "appflow/userprivacy/IDFA.h"
+
+namespace Velmora::UserPrivacy {
+
+Engine::Task<void> IDFA::ShowATTPopupAsync() { co_return; }
+
+}  // namespace Velmora::UserPrivacy
