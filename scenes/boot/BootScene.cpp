@@ -11,12 +11,8 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Object.h"
-<<<<<<< HEAD
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
-=======
-#include "engine/scenes/SceneManager.h"
->>>>>>> main
 #include "engine/ui/events/EventSystem.h"
 #include "puzzle/scene/GameInitModule.h"
 #include "scenes/battle/BattleServicesBuilder.h"
@@ -47,32 +43,18 @@ void Build() {
     Velmora::BlockGame::AddGameInitModules(modules);
     Engine::ContentLoader content;
     auto settings = Velmora::BlockGame::ProjectInitSettings::Load(content, modules);
-<<<<<<< HEAD
     const BuildEnvironment environment = ReadBuildEnvironment(content.Load("boot/boot.json"));
-    Engine::Object::Create("Initializer").AddComponent<Velmora::BlockGame::Initializer>(std::move(settings));
-    // The battle's process services, with their start-up run once here, before the first state.
-    BuildBattleServices(content);
-=======
+    // One event system for the whole run turns the pointer into clicks on every scene's buttons.
     Engine::EventSystem& eventSystem = Engine::Object::Create("EventSystem").AddComponent<Engine::EventSystem>();
     Engine::Object::Create("Initializer").AddComponent<Velmora::BlockGame::Initializer>(std::move(settings)).eventSystem = eventSystem;
-    // The battle's services start here until the application flow's boot state exists.
-    try {
-        BuildBattleServices(content);
-    } catch (const Engine::ContentError& error) {
-        Engine::Log::Error("[Boot] The battle content could not be loaded: {}", error.what());
-        Engine::Application::Quit(1);
-        return;
-    }
->>>>>>> main
+    // The battle's process services, with their start-up run once here, before the first state.
+    BuildBattleServices(content);
 
     Engine::Object& boot = Engine::Object::Create("Boot");
     boot.AddComponent<Velmora::Services::CompanyInfoManager>();
     boot.AddComponent<Velmora::Services::GameRate>();
     auto& router = boot.AddComponent<Velmora::Bootstrap::SDKEnvironmentRouter>();
     router.BuildEnvironment = environment;
-
-    // One event system for the whole run turns the pointer into clicks on every scene's buttons.
-    Engine::Object::Create("EventSystem").AddComponent<Engine::EventSystem>();
 
     auto& context = boot.AddComponent<Velmora::Bootstrap::SceneContext>();
     auto installer = std::make_shared<Velmora::Bootstrap::GameInstaller>(context.Container());
