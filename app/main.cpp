@@ -14,7 +14,6 @@
 #include "engine/sdl/SdlRenderDevice.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/storage/DataFolder.h"
-#include "puzzle/game/ActiveSession.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -75,8 +74,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<Engine::SdlEventPump> events;
     if (window) events = std::make_unique<Engine::SdlEventPump>(runtime, *window);
 
-    if (options.level) Velmora::BlockGame::ActiveSession::SetSession({Velmora::BlockGame::GameMode::Adventure, *options.level - 1});
-    Stonewake::Scenes::RegisterScenes(runtime);
+    Stonewake::Scenes::SceneOptions sceneOptions;
+    if (options.level) sceneOptions.startLevelIndex = *options.level - 1;
+    Stonewake::Scenes::RegisterScenes(runtime, sceneOptions);
     runtime.Boot(Stonewake::Scenes::FirstSceneName);
 
     long frames = 0;

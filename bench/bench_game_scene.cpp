@@ -19,6 +19,7 @@
 #include "puzzle/drag/PreviewParticleBehavior.h"
 #include "puzzle/turn/LevelController.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/boot/BootScene.h"
 
 namespace {
 
@@ -41,8 +42,11 @@ struct GameBench {
         runtime = std::make_unique<Engine::Runtime>(options);
         render = std::make_unique<Engine::RenderSystem>(*runtime, std::make_shared<Engine::NullRenderDevice>());
         Stonewake::Scenes::RegisterScenes(*runtime);
+        // The boot states end in the menu; this measures the game alone.
+        runtime->GetSceneManager().RegisterScene("Menu", [](Engine::Scene&) {});
         runtime->Boot(Stonewake::Scenes::FirstSceneName);
         Engine::Random::InitState(3);
+        runtime->GetSceneManager().LoadScene(Stonewake::Scenes::GameSceneName);
         Step(2);
         while (LevelController::IsAnimationPlaying()) Step(1);
     }

@@ -23,6 +23,7 @@ PUZZLE_FLOORS = [
     ["drag", "turn"],
     ["hud", "animations", "map", "settings"],
     ["content", "scene", "devpanel"],
+    ["menu", "windows"],  # the menu scene and the end-of-level windows, which start scene changes
 ]
 FLOOR = {folder: floor for floor, folders in enumerate(PUZZLE_FLOORS) for folder in folders}
 
@@ -42,6 +43,8 @@ ALLOWED = {
         "a line score shakes the camera with CameraController.ShakeCombo",
     ("puzzle/turn/LevelController.cpp", "puzzle/hud/UIGame.h"):
         "LoadLevel switches the in-game page (UIGame.Activate...ModeUI, the goal popup, the no-space label)",
+    ("puzzle/turn/LevelController.cpp", "puzzle/windows/UIComplete.h"):
+        "ShowCompleteUI shows the completion page UIComplete",
     ("puzzle/drag/RaycastController.cpp", "puzzle/hud/UIGame.h"):
         "the ray cast runs only while the page UIGame is displayed",
     ("puzzle/drag/FloatingFigureBehavior.cpp", "puzzle/turn/LevelController.h"):

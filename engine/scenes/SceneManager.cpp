@@ -116,9 +116,11 @@ Scene& SceneManager::Build(const std::string& name) {
         Log::Error("[SceneManager] Building scene \"{}\" failed: {}", name, what);
         Application::Quit(1);
     });
-    activeScene = previousActive;
     built.loaded = true;
+    // The objects wake with their scene still active, so what they create or keep per scene
+    // (scene state included) belongs to it.
     runtime.EndBatch();
+    activeScene = previousActive;
     return built;
 }
 

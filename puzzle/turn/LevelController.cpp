@@ -20,6 +20,7 @@
 #include "puzzle/game/GameplayEvents.h"
 #include "puzzle/game/IWinCondition.h"
 #include "puzzle/hud/UIGame.h"
+#include "puzzle/windows/UIComplete.h"
 #include "puzzle/levels/LevelAnimation.h"
 #include "puzzle/levels/LevelDatabase.h"
 #include "puzzle/score/ComboManager.h"
@@ -422,7 +423,10 @@ void LevelController::OnGameFailed() {
     }));
 }
 
-void LevelController::ShowCompleteUI() { PlaySound(&AudioClips::levelComplete); }
+void LevelController::ShowCompleteUI() {
+    PlaySound(&AudioClips::levelComplete);
+    if (UIComplete* page = UIController::GetPage<UIComplete>()) UIController::ShowPage(*page);
+}
 
 void LevelController::OnGameWon(IWinCondition* condition) {
     SetWinCondition(condition);

@@ -18,6 +18,7 @@
 #include "puzzle/score/ComboManager.h"
 #include "puzzle/turn/LevelController.h"
 #include "scenes/game/GameBattleBuilder.h"
+#include "scenes/game/GameCompleteBuilder.h"
 #include "scenes/game/GameEffectsBuilder.h"
 #include "scenes/game/GameHudBuilder.h"
 #include "scenes/game/GameWorldBuilder.h"
@@ -63,6 +64,7 @@ void Build() {
         canvas->SetWorldCamera(world.camera);
     }
     BuildGameHud(content.Load("game/hud.json"), ui);
+    UIComplete& complete = BuildCompletePage(content.Load("game/complete.json"), ui);
 
     // The root wakes last: its GameController sets up everything built above.
     Engine::Object& root = Engine::Object::Create("Game");
@@ -85,7 +87,7 @@ void Build() {
     level.levelElementTemplate = world.cellTemplate;
     level.previewParticle = world.preview;
 
-    BuildGameBattle(content, world, ui, templates.GetTransform());
+    ReadBattleFigures(complete, BuildGameBattle(content, world, ui, templates.GetTransform()));
 
     root.AddComponent<GameController>().uiController = ui;
 }

@@ -36,9 +36,12 @@ public:
         Velmora::BlockGame::ActiveSession::SetSession(session);
         player.AddScene(Scenes::BootSceneName, Scenes::BuildBootScene);
         player.AddScene(Scenes::GameSceneName, Scenes::BuildGameScene);
+        // The boot states end in the menu, which these tests do without.
+        player.AddScene("Menu", [](Engine::Scene&) {});
         player.Boot(Scenes::BootSceneName);
         Engine::Random::InitState(seed);
-        // The boot scene asks for "Game", which is built in the next frame and starts in the one after.
+        // "Game" is built in the next frame and starts in the one after.
+        player.Scenes().LoadScene(Scenes::GameSceneName);
         player.StepFrames(2);
     }
     ~GameSceneWorld() { unsetenv(Engine::ContentLoader::RootVariable); }

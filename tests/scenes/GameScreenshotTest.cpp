@@ -10,24 +10,13 @@
 #include "engine/screen/Screen.h"
 #include "puzzle/score/Score.h"
 #include "tests/scenes/GameSceneWorld.h"
+#include "tests/scenes/ScreenshotFile.h"
 #include "tests/support/TestDataFolder.h"
 
 namespace Stonewake::Testing {
 namespace {
 
 using namespace Velmora::BlockGame;
-
-// Writes the last rendered frame into the test's data folder and, when STONEWAKE_SCREENSHOT_DIR
-// names a folder, there too (scripts/screenshots.sh collects them in build/screenshots/).
-void SaveShot(const Engine::RenderSystem& render, const std::string& name) {
-    const std::filesystem::path local = TestDataFolder() / name;
-    ASSERT_TRUE(render.SaveLastFrame(local));
-    EXPECT_GT(std::filesystem::file_size(local), 10'000u);
-    if (const char* folder = std::getenv("STONEWAKE_SCREENSHOT_DIR"); folder != nullptr && *folder != '\0') {
-        std::filesystem::create_directories(folder);
-        std::filesystem::copy_file(local, std::filesystem::path(folder) / name, std::filesystem::copy_options::overwrite_existing);
-    }
-}
 
 // Rows of the board from the top: a colour letter (R O Y G C B P) is a block, '.' is empty.
 void Paint(const std::vector<std::string>& rowsTopFirst) {

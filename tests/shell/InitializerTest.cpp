@@ -8,6 +8,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLoader.h"
+#include "platform/libraries/NativeLibrary.h"
 #include "engine/core/Application.h"
 #include "engine/screen/Screen.h"
 #include "engine/storage/AtomicFile.h"
@@ -90,17 +91,18 @@ TEST(Initializer, TheStoreIsLoadedBeforeOtherComponentsOfTheBootSceneWake) {
     EXPECT_EQ(reader->record->Value, 41);
 }
 
-TEST(Initializer, TheProjectBootSceneStartsEveryShellServiceThenLoadsTheGame) {
+TEST(Initializer, TheProjectBootSceneStartsEveryShellServiceThenReachesTheMenu) {
     ASSERT_EQ(setenv(Engine::ContentLoader::RootVariable, STONEWAKE_CONTENT_DIR, 1), 0);
+    Engine::Platform::NativeLibrary::SetFolder(STONEWAKE_NATIVE_LIBRARY_DIR);
     SaveTest::LogLines log;
     HeadlessPlayer player;
     player.AddScene(Stonewake::Scenes::BootSceneName, Stonewake::Scenes::BuildBootScene);
-    player.AddScene(Stonewake::Scenes::GameSceneName, [](Engine::Scene&) {});
+    player.AddScene("Menu", [](Engine::Scene&) {});
     player.Boot(Stonewake::Scenes::BootSceneName);
     unsetenv(Engine::ContentLoader::RootVariable);
-    // The boot scene hands over to the game scene in the next frame.
-    player.StepFrames(1);
-    EXPECT_NE(player.Scenes().GetSceneByName(Stonewake::Scenes::GameSceneName), nullptr);
+    // The boot states take the app to the menu within a few frames.
+    player.StepFrames(6);
+    EXPECT_NE(player.Scenes().GetSceneByName("Menu"), nullptr);
 
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, ""), 0);
     EXPECT_TRUE(SaveController::IsSaveLoaded());

@@ -1,0 +1,24 @@
+#include "appflow/bootstrap/SceneContext.h"
+
+#include <exception>
+
+#include "engine/log/Log.h"
+
+namespace Velmora::Bootstrap {
+
+void SceneContext::Awake() {
+    std::vector<Engine::IInstaller*> order;
+    order.reserve(installers.size());
+    for (const auto& installer : installers) {
+        if (installer) order.push_back(installer.get());
+    }
+    try {
+        container->Install(order);
+        installed = true;
+    } catch (const std::exception& error) {
+        // Without its bindings the boot cannot start: say so instead of showing an empty screen.
+        Engine::Log::Error("[SceneContext] The boot scene's bindings could not be installed: {}", error.what());
+    }
+}
+
+}  // namespace Velmora::Bootstrap

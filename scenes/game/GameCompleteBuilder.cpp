@@ -1,0 +1,202 @@
+#include "scenes/game/GameCompleteBuilder.h"
+
+#include <string>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Slider.h"
+#include "battle/skilltree/SkillTreeService.h"
+#include "battle/wallet/WalletService.h"
+#include "battle/waves/WaveManager.h"
+#include "scenes/game/GameArt.h"
+#include "scenes/menu/SkillTreePage.h"
+#include "shell/ui/UICanvasBuilder.h"
+
+namespace Stonewake::Scenes {
+
+namespace {
+
+using namespace Velmora::BlockGame;
+using Engine::Vector2;
+
+struct Colors {
+    Engine::Color title;
+    Engine::Color text;
+    Engine::Color muted;
+};
+
+Engine::Object& Node(const std::string& name, Engine::Transform& parent, const Engine::ContentNode& node) {
+    Engine::Object& object = Engine::Object::Create(name, &parent);
+    Engine::RectTransform& rect = Engine::RectTransform::Of(object);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta(node.Required<Vector2>("size"));
+    rect.SetAnchoredPosition(node.Required<Vector2>("position"));
+    return object;
+}
+
+Engine::Text& AddText(Engine::Object& object, const std::string& value, int fontSize, Engine::Color color) {
+    Engine::Text& text = object.AddComponent<Engine::Text>();
+    text.SetText(value);
+    text.SetFontSize(fontSize);
+    text.SetFontStyle(Engine::FontStyle::Bold);
+    text.SetColor(color);
+    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
+    text.SetHorizontalOverflow(Engine::TextOverflow::Overflow);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+Engine::Text& Label(const std::string& name, Engine::Transform& parent, const Engine::ContentNode& node, const std::string& value, Engine::Color color) {
+    return AddText(Node(name, parent, node), value, node.Required<int>("fontSize"), color);
+}
+
+Engine::Image& AddImage(Engine::Object& object, const std::shared_ptr<Engine::Sprite>& sprite, Engine::ImageType type) {
+    Engine::Image& image = object.AddComponent<Engine::Image>();
+    image.SetSprite(sprite);
+    image.SetType(type);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Engine::Button& AddButton(const std::string& name, Engine::Transform& parent, const Engine::ContentNode& node, const std::string& caption,
+                          Engine::Color color) {
+    Engine::Object& object = Node(name, parent, node);
+    Engine::Image& image = AddImage(object, GameArt::Get().button, Engine::ImageType::Sliced);
+    image.SetRaycastTarget(true);
+    Engine::Button& button = object.AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&image);
+    Engine::Object& label = Engine::Object::Create("Label", &object.GetTransform());
+    Engine::RectTransform::Of(label).StretchToParent();
+    AddText(label, caption, node.Required<int>("fontSize"), color);
+    return button;
+}
+
+Engine::Slider& AddBar(Engine::Transform& parent, const Engine::ContentNode& node) {
+    const GameArt& art = GameArt::Get();
+    Engine::Object& bar = Node("Completion Bar", parent, node);
+    AddImage(bar, art.barTrack, Engine::ImageType::Sliced);
+    Engine::Object& area = Engine::Object::Create("Fill Area", &bar.GetTransform());
+    Engine::RectTransform::Of(area).StretchToParent();
+    Engine::Object& fill = Engine::Object::Create("Fill", &area.GetTransform());
+    Engine::RectTransform::Of(fill).StretchToParent();
+    AddImage(fill, art.barFill, Engine::ImageType::Sliced);
+    Engine::Slider& slider = bar.AddComponent<Engine::Slider>();
+    slider.SetFillRect(&Engine::RectTransform::Of(fill));
+    slider.SetInteractable(false);
+    slider.SetValueWithoutNotify(0.0f);
+    return slider;
+}
+
+// The parts both windows share; the caller adds the road button and the window component.
+struct WindowParts {
+    Engine::Object* object;
+    Engine::Text* level;
+    Engine::Text* waves;
+    Engine::Slider* slider;
+    Engine::Text* percentage;
+};
+
+WindowParts BuildWindow(const char* name, Engine::Transform& parent, const Engine::ContentNode& node, const std::string& title,
+                        const Colors& colors) {
+    Engine::Object& window = Engine::Object::Create(name, &parent);
+    Engine::RectTransform::Of(window).StretchToParent();
+    Engine::Transform& root = window.GetTransform();
+    Label("Title", root, node.Child("title"), title, colors.title);
+    WindowParts parts{&window, nullptr, nullptr, nullptr, nullptr};
+    parts.level = &Label("World", root, node.Child("world"), "World 1", colors.muted);
+    const Engine::ContentNode caption = node.Child("wavesCaption");
+    Label("Waves Caption", root, caption, caption.Required<std::string>("text"), colors.muted);
+    parts.waves = &Label("Waves", root, node.Child("wavesValue"), "0", colors.text);
+    parts.slider = &AddBar(root, node.Child("bar"));
+    parts.percentage = &Label("Percentage", root, node.Child("percentage"), "0%", colors.text);
+    return parts;
+}
+
+}  // namespace
+
+UIComplete& BuildCompletePage(const Engine::ContentNode& complete, UIController& controller) {
+    const GameArt& art = GameArt::Get();
+    Engine::Object& pageObject = UICanvasBuilder::CreatePageObject(controller, "UIComplete");
+    Engine::Object& fade = Engine::Object::Create("Background", &pageObject.GetTransform());
+    Engine::RectTransform::Of(fade).StretchToParent();
+    Engine::Image& dim = fade.AddComponent<Engine::Image>();
+    dim.SetColor(complete.Required<Engine::Color>("dimColor"));
+    // The dimmed background takes the touches meant for the board below.
+    dim.SetRaycastTarget(true);
+
+    Engine::Object& safeArea = Engine::Object::Create("Safe Area", &fade.GetTransform());
+    Engine::RectTransform::Of(safeArea).StretchToParent();
+    Engine::Object& panel = Node("Panel", safeArea.GetTransform(), complete.Child("panel"));
+    AddImage(panel, art.popupPanel, Engine::ImageType::Sliced);
+    Engine::Transform& root = panel.GetTransform();
+    const Engine::ContentNode palette = complete.Child("colors");
+    const Colors colors{palette.Required<Engine::Color>("title"), palette.Required<Engine::Color>("text"), palette.Required<Engine::Color>("muted")};
+
+    const Engine::ContentNode title = complete.Child("title");
+    const Engine::ContentNode primary = complete.Child("primaryButton");
+    WindowParts win = BuildWindow("Win Window", root, complete, title.Required<std::string>("won"), colors);
+    Engine::Button& next = AddButton("Next Level Button", win.object->GetTransform(), primary, primary.Required<std::string>("next"), colors.text);
+    UIComplete_Win& winWindow = win.object->AddComponent<UIComplete_Win>();
+    winWindow.nextLevelButton = next;
+    winWindow.levelText = win.level;
+    winWindow.waveReachedText = win.waves;
+    winWindow.completionSlider = win.slider;
+    winWindow.sliderPercentage = win.percentage;
+
+    WindowParts lose = BuildWindow("Lose Window", root, complete, title.Required<std::string>("lost"), colors);
+    Engine::Button& again = AddButton("Play Again Button", lose.object->GetTransform(), primary, primary.Required<std::string>("again"), colors.text);
+    UIComplete_Lose& loseWindow = lose.object->AddComponent<UIComplete_Lose>();
+    loseWindow.playAgainButton = again;
+    loseWindow.levelText = lose.level;
+    loseWindow.waveReachedText = lose.waves;
+    loseWindow.completionSlider = lose.slider;
+    loseWindow.sliderPercentage = lose.percentage;
+
+    const Engine::ContentNode reward = complete.Child("reward");
+    Engine::Object& rewardObject = Node("Reward", root, reward);
+    Engine::Text& rewardText = AddText(rewardObject, "+0", reward.Required<int>("fontSize"), colors.title);
+    Engine::Object& coin = Engine::Object::Create("Coin", &rewardObject.GetTransform());
+    Engine::RectTransform& coinRect = Engine::RectTransform::Of(coin);
+    coinRect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+    coinRect.SetSizeDelta(reward.Required<Vector2>("iconSize"));
+    AddImage(coin, art.star, Engine::ImageType::Simple);
+
+    const Engine::ContentNode upgrades = complete.Child("upgradesButton");
+    Engine::Button& upgradesButton = AddButton("Upgrades Button", root, upgrades, upgrades.Required<std::string>("text"), colors.text);
+    Engine::Object& highlight = Engine::Object::Create("Upgrade Highlight", &upgradesButton.GetObject().GetTransform());
+    Engine::RectTransform& highlightRect = Engine::RectTransform::Of(highlight);
+    highlightRect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    highlightRect.SetSizeDelta(upgrades.Required<Vector2>("highlightSize"));
+    AddImage(highlight, art.cellBadge, Engine::ImageType::Simple);
+
+    UIComplete& page = pageObject.AddComponent<UIComplete>();
+    page.winWindow = winWindow;
+    page.loseWindow = loseWindow;
+    page.upgradesButton = upgradesButton;
+    page.backgroundFadeObject = fade;
+    page.safeAreaRectTransform = Engine::RectTransform::Of(safeArea);
+    page.rewardAmountText = rewardText;
+    page.highlightUpgradeIcon = highlight;
+    return page;
+}
+
+void ReadBattleFigures(UIComplete& page, const BattleScene& battle) {
+    Engine::Ref<::Velmora::Battle::WaveManager> waves = battle.waves;
+    page.battleFigures = [waves] {
+        BattleFigures figures;
+        if (const ::Velmora::Battle::WaveManager* manager = waves.Get()) {
+            figures.currentWave = manager->CurrentWave();
+            figures.totalWaves = manager->TotalWaves();
+        }
+        if (::Velmora::LocalWallet::WalletService* wallet = ::Velmora::LocalWallet::WalletService::Instance()) {
+            figures.coinsEarned = wallet->GetCurrentBattleCoinsEarned();
+        }
+        figures.upgradeAvailable = ::Velmora::SkillTreeSystem::SkillTreeService::CheckForAvailableUpgrades();
+        return figures;
+    };
+    page.showSkillTree = ShowSkillTreePage;
+}
+
+}  // namespace Stonewake::Scenes
