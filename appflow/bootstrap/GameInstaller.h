@@ -25,7 +25,7 @@ public:
     using MiddleStates = std::function<std::type_index(StatesManager::QVStatesContainerManagerSetup&)>;
 
     // The container it installs into: the states' setup and instantiator keep it.
-    explicit GameInstaller(std::shared_ptr<Engine::DiContainer> container) : container(std::move(container)) {}
+    explicit GameInstaller(std::shared_ptr<Engine::DiContainer> container_) : container(std::move(container_)) {}
 
     // Authored with the scene.
     Engine::Ref<SDKEnvironmentRouter> sdkEnvironmentRouter;

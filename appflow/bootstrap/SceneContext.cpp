@@ -7,13 +7,13 @@
 namespace Velmora::Bootstrap {
 
 void SceneContext::Awake() {
-    std::vector<Engine::IInstaller*> order;
-    order.reserve(installers.size());
+    std::vector<Engine::IInstaller*> inOrder;
+    inOrder.reserve(installers.size());
     for (const auto& installer : installers) {
-        if (installer) order.push_back(installer.get());
+        if (installer) inOrder.push_back(installer.get());
     }
     try {
-        container->Install(order);
+        container->Install(inOrder);
         installed = true;
     } catch (const std::exception& error) {
         // Without its bindings the boot cannot start: say so instead of showing an empty screen.
