@@ -131,6 +131,9 @@ void PravikGameManager::ProcessLevelUpsSequentially() {
     if (TimeService* time = TimeService::Instance()) time->StopGame();
     Engine::StartRoutine(*this, [this](Engine::CancellationToken token) -> Engine::Task<void> {
         bool first = true;
+        // At routine scope: g++ 12 destroys an awaited-across local of a loop body twice.
+        std::shared_ptr<bool> chosen;
+        const Engine::SubscriberKey key = Engine::SubscriberKey::Of(*this, 7);
         while (!pendingLevelUps.empty()) {
             const LevelItem* row = pendingLevelUps.front();
             pendingLevelUps.pop_front();
@@ -142,8 +145,7 @@ void PravikGameManager::ProcessLevelUpsSequentially() {
             Battle::Warrior* hero = warrior.Get();
             if (perks == nullptr || hero == nullptr) continue;
             // Subscribed before the panel opens: a choice with nothing to offer completes at once.
-            auto chosen = std::make_shared<bool>(false);
-            const Engine::SubscriberKey key = Engine::SubscriberKey::Of(*this, 7);
+            chosen = std::make_shared<bool>(false);
             perks->OnPerkSelectionComplete.Subscribe(key, [chosen] { *chosen = true; });
             perks->ShowPerkSelection(hero->Level());
             co_await Engine::WaitUntil([chosen] { return *chosen; }, token);

@@ -123,11 +123,12 @@ public:
     int Port() const { return server.Port(); }
 
 private:
-    LoopbackHttpsServer server;
     mutable std::mutex mutex;
     std::vector<Reply> replies;
     Reply standing;
     std::vector<Received> received;
+    // Last, so that it stops first: a reply still being served records into live members.
+    LoopbackHttpsServer server;
 };
 
 inline Velmora::EnvironmentProperties Staging() {

@@ -50,12 +50,14 @@ Engine::Task<void> LoadGameSceneRoutine(std::function<void()> onSceneLoaded) {
     Engine::SceneManager& scenes = Engine::SceneManager::Instance();
     const Engine::Scene* active = scenes.ActiveScene();
     const std::string* next = active != nullptr ? scenes.SceneNameAtBuildIndex(scenes.BuildIndexOf(active->Name()) + 1) : nullptr;
+    // The handle lives at function scope: g++ 12 destroys a local of a branch that awaits twice.
+    Engine::AsyncOperationHandle load;
     if (next == nullptr) {
         Debug::LogError("[Loading]: First scene is missing!");
     } else {
-        const Engine::AsyncOperationHandle load = scenes.LoadSceneAsync(*next);
-        co_await Engine::WaitUntil([load] { return load->IsDone(); });
+        load = scenes.LoadSceneAsync(*next);
     }
+    if (load) co_await Engine::WaitUntil([load] { return load->IsDone(); });
     Report(1.0f);
 
     const float remaining = GameLoading::MINIMUM_LOADING_TIME - (Engine::Time::RealtimeSinceStartup() - startedAt);
