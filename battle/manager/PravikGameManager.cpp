@@ -131,7 +131,8 @@ void PravikGameManager::ProcessLevelUpsSequentially() {
     if (TimeService* time = TimeService::Instance()) time->StopGame();
     Engine::StartRoutine(*this, [this](Engine::CancellationToken token) -> Engine::Task<void> {
         bool first = true;
-        // At routine scope: g++ 12 destroys an awaited-across local of a loop body twice.
+        // The awaited check captures a plain pointer: g++ 12 destroys the temporaries of an await
+        // expression twice, which a captured shared_ptr would not survive.
         std::shared_ptr<bool> chosen;
         const Engine::SubscriberKey key = Engine::SubscriberKey::Of(*this, 7);
         while (!pendingLevelUps.empty()) {
@@ -148,7 +149,8 @@ void PravikGameManager::ProcessLevelUpsSequentially() {
             chosen = std::make_shared<bool>(false);
             perks->OnPerkSelectionComplete.Subscribe(key, [chosen] { *chosen = true; });
             perks->ShowPerkSelection(hero->Level());
-            co_await Engine::WaitUntil([chosen] { return *chosen; }, token);
+            const bool* done = chosen.get();
+            co_await Engine::WaitUntil([done] { return *done; }, token);
             perks->OnPerkSelectionComplete.Unsubscribe(key);
         }
         isProcessingLevelUps = false;

@@ -50,14 +50,15 @@ Engine::Task<void> LoadGameSceneRoutine(std::function<void()> onSceneLoaded) {
     Engine::SceneManager& scenes = Engine::SceneManager::Instance();
     const Engine::Scene* active = scenes.ActiveScene();
     const std::string* next = active != nullptr ? scenes.SceneNameAtBuildIndex(scenes.BuildIndexOf(active->Name()) + 1) : nullptr;
-    // The handle lives at function scope: g++ 12 destroys a local of a branch that awaits twice.
+    // The handle stays here and the awaited check captures a plain pointer: g++ 12 destroys the
+    // temporaries of an await expression twice, which a captured shared_ptr would not survive.
     Engine::AsyncOperationHandle load;
     if (next == nullptr) {
         Debug::LogError("[Loading]: First scene is missing!");
     } else {
         load = scenes.LoadSceneAsync(*next);
     }
-    if (load) co_await Engine::WaitUntil([load] { return load->IsDone(); });
+    if (const Engine::AsyncOperation* operation = load.get()) co_await Engine::WaitUntil([operation] { return operation->IsDone(); });
     Report(1.0f);
 
     const float remaining = GameLoading::MINIMUM_LOADING_TIME - (Engine::Time::RealtimeSinceStartup() - startedAt);
