@@ -15,6 +15,7 @@
 #include "puzzle/windows/UIHighscoreGameOver.h"
 #include "puzzle/windows/UIScoreGameOver.h"
 #include "scenes/game/GameArt.h"
+#include "scenes/menu/PageWidgets.h"
 #include "scenes/menu/SkillTreePage.h"
 #include "shell/ui/UICanvasBuilder.h"
 
@@ -24,6 +25,8 @@ namespace {
 
 using namespace Velmora::BlockGame;
 using Engine::Vector2;
+using PageWidgets::AddImage;
+using PageWidgets::AddText;
 
 struct Colors {
     Engine::Color title;
@@ -31,50 +34,20 @@ struct Colors {
     Engine::Color muted;
 };
 
-Engine::Object& Node(const std::string& name, Engine::Transform& parent, const Engine::ContentNode& node) {
-    Engine::Object& object = Engine::Object::Create(name, &parent);
-    Engine::RectTransform& rect = Engine::RectTransform::Of(object);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(node.Required<Vector2>("size"));
-    rect.SetAnchoredPosition(node.Required<Vector2>("position"));
-    return object;
-}
+constexpr Vector2 Middle{0.5f, 0.5f};
 
-Engine::Text& AddText(Engine::Object& object, const std::string& value, int fontSize, Engine::Color color) {
-    Engine::Text& text = object.AddComponent<Engine::Text>();
-    text.SetText(value);
-    text.SetFontSize(fontSize);
-    text.SetFontStyle(Engine::FontStyle::Bold);
-    text.SetColor(color);
-    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    text.SetHorizontalOverflow(Engine::TextOverflow::Overflow);
-    text.SetRaycastTarget(false);
-    return text;
+// The window's pieces sit around the screen's centre.
+Engine::Object& Node(const std::string& name, Engine::Transform& parent, const Engine::ContentNode& node) {
+    return PageWidgets::Node(name, parent, Middle, node);
 }
 
 Engine::Text& Label(const std::string& name, Engine::Transform& parent, const Engine::ContentNode& node, const std::string& value, Engine::Color color) {
-    return AddText(Node(name, parent, node), value, node.Required<int>("fontSize"), color);
-}
-
-Engine::Image& AddImage(Engine::Object& object, const std::shared_ptr<Engine::Sprite>& sprite, Engine::ImageType type) {
-    Engine::Image& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(sprite);
-    image.SetType(type);
-    image.SetRaycastTarget(false);
-    return image;
+    return PageWidgets::AddText(Node(name, parent, node), value, node.Required<int>("fontSize"), color);
 }
 
 Engine::Button& AddButton(const std::string& name, Engine::Transform& parent, const Engine::ContentNode& node, const std::string& caption,
                           Engine::Color color) {
-    Engine::Object& object = Node(name, parent, node);
-    Engine::Image& image = AddImage(object, GameArt::Get().button, Engine::ImageType::Sliced);
-    image.SetRaycastTarget(true);
-    Engine::Button& button = object.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&image);
-    Engine::Object& label = Engine::Object::Create("Label", &object.GetTransform());
-    Engine::RectTransform::Of(label).StretchToParent();
-    AddText(label, caption, node.Required<int>("fontSize"), color);
-    return button;
+    return PageWidgets::AddButton(name, parent, Middle, node, caption, color);
 }
 
 Engine::Slider& AddBar(Engine::Transform& parent, const Engine::ContentNode& node) {

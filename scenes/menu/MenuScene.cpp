@@ -19,7 +19,7 @@
 #include "puzzle/menu/UIMainMenu.h"
 #include "puzzle/scene/GameData.h"
 #include "scenes/menu/MenuSkillTreeBuilder.h"
-#include "scenes/menu/MenuWidgets.h"
+#include "scenes/menu/PageWidgets.h"
 #include "shell/effects/FloatingTextController.h"
 #include "shell/effects/ParticlesController.h"
 #include "shell/skins/SkinController.h"
@@ -31,7 +31,7 @@ namespace {
 
 using namespace Velmora::BlockGame;
 using Engine::Vector2;
-using namespace MenuWidgets;
+using namespace PageWidgets;
 
 struct Colors {
     Engine::Color title;

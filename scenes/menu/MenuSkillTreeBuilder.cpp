@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "puzzle/menu/UIAdventure.h"
 #include "scenes/game/GameArt.h"
-#include "scenes/menu/MenuWidgets.h"
+#include "scenes/menu/PageWidgets.h"
 #include "scenes/menu/SkillTreeSlotLayout.h"
 #include "shell/ui/UICanvasBuilder.h"
 
@@ -17,7 +17,7 @@ namespace Stonewake::Scenes {
 namespace {
 
 using namespace Velmora::SkillTreeSystem::UI;
-using namespace MenuWidgets;
+using namespace PageWidgets;
 using Engine::Color;
 using Engine::ContentNode;
 using Engine::Vector2;

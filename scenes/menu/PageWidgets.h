@@ -14,9 +14,9 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 
-namespace Stonewake::Scenes::MenuWidgets {
+namespace Stonewake::Scenes::PageWidgets {
 
-// The small pieces the menu's pages are made of, each placed from a content node with "size" and
+// The small pieces the pages of the menu and of the end windows are made of, each placed from a content node with "size" and
 // "position" (canvas units from the given anchor of the parent). Content errors throw ContentError.
 
 Engine::Object& Node(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor, const Engine::ContentNode& node);
@@ -39,4 +39,4 @@ Engine::Button& AddButton(const std::string& name, Engine::Transform& parent, En
 // The wallet's coins beside a coin icon ("iconSize"), following every change of the wallet.
 Engine::Object& CoinDisplay(Engine::Transform& parent, Engine::Vector2 anchor, const Engine::ContentNode& node, Engine::Color color);
 
-}  // namespace Stonewake::Scenes::MenuWidgets
+}  // namespace Stonewake::Scenes::PageWidgets

@@ -1,10 +1,10 @@
-#include "scenes/menu/MenuWidgets.h"
+#include "scenes/menu/PageWidgets.h"
 
 #include "battle/wallet/WalletCurrencyText.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/game/GameArt.h"
 
-namespace Stonewake::Scenes::MenuWidgets {
+namespace Stonewake::Scenes::PageWidgets {
 
 using Engine::Vector2;
 
@@ -73,4 +73,4 @@ Engine::Object& CoinDisplay(Engine::Transform& parent, Vector2 anchor, const Eng
     return currency;
 }
 
-}  // namespace Stonewake::Scenes::MenuWidgets
+}  // namespace Stonewake::Scenes::PageWidgets
