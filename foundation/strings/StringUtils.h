@@ -50,9 +50,15 @@ public:
 
     // A number's shortest plain text in the culture ("1.13", "5000"), never in exponent form.
     static std::string PlainText(double number, const CultureInfo& culture = CultureInfo::Current());
+    // The same for a 32-bit float, shortest as a float: 0.635f gives "0.635", where its widened
+    // double would print as 0.634999990463.
+    static std::string PlainText(float number, const CultureInfo& culture = CultureInfo::Current());
     // A number in a custom numeric format of zeros and hashes ("0.0", "#,##0.##"), rounding half
     // away from zero, with the invariant separators.
     static std::string FormatNumber(double number, std::string_view format);
+    // The same for a 32-bit float, rounded from the text it prints as: 0.125f with "0.00" gives
+    // "0.13", and 2.675f gives "2.68" although its binary value lies below 2.675.
+    static std::string FormatNumber(float number, std::string_view format);
 };
 
 }  // namespace Velmora::Core

@@ -34,9 +34,9 @@ double AsPrinted(float value) {
 std::string WithThousandsLetter(double number, std::string_view decimalFormatting) {
     std::string text;
     if (number >= 1'000'000.0) {
-        text = StringUtils::FormatNumber(AsPrinted(static_cast<float>(number / 1'000'000.0)), decimalFormatting) + "M";
+        text = StringUtils::FormatNumber(static_cast<float>(number / 1'000'000.0), decimalFormatting) + "M";
     } else if (number >= 1'000.0) {
-        text = StringUtils::FormatNumber(AsPrinted(static_cast<float>(number / 1'000.0)), decimalFormatting) + "K";
+        text = StringUtils::FormatNumber(static_cast<float>(number / 1'000.0), decimalFormatting) + "K";
     } else {
         text = fmt::format("{}", static_cast<int64_t>(number));
     }
@@ -75,6 +75,15 @@ std::string ReplaceDecimalPoint(std::string text, const CultureInfo& culture) {
     return text;
 }
 
+// The shortest text that reads back as the same value of its own type, in fixed notation.
+template <class Number>
+std::string ShortestFixed(Number number, const CultureInfo& culture) {
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed);
+    if (result.ec != std::errc()) return fmt::format("{}", number);
+    return ReplaceDecimalPoint(std::string(buffer, result.ptr), culture);
+}
+
 }  // namespace
 
 int32_t StringUtils::GetPersistentHashCode(std::string_view target) {
@@ -84,12 +93,11 @@ int32_t StringUtils::GetPersistentHashCode(std::string_view target) {
     return static_cast<int32_t>(value);
 }
 
-std::string StringUtils::PlainText(double number, const CultureInfo& culture) {
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed);
-    if (result.ec != std::errc()) return fmt::format("{}", number);
-    return ReplaceDecimalPoint(std::string(buffer, result.ptr), culture);
-}
+std::string StringUtils::PlainText(double number, const CultureInfo& culture) { return ShortestFixed(number, culture); }
+
+std::string StringUtils::PlainText(float number, const CultureInfo& culture) { return ShortestFixed(number, culture); }
+
+std::string StringUtils::FormatNumber(float number, std::string_view format) { return FormatNumber(AsPrinted(number), format); }
 
 std::string StringUtils::FormatNumber(double number, std::string_view format) {
     const size_t point = format.find('.');

@@ -11,7 +11,7 @@ LostBattleCompletion LostBattleCompletion::From(int currentWave, int totalWaves)
     // The wave in progress when the battle was lost does not count.
     completion.wavesReached = std::max(0, currentWave - 1);
     if (totalWaves > 0) completion.ratio = std::clamp(static_cast<float>(completion.wavesReached) / static_cast<float>(totalWaves), 0.0f, 1.0f);
-    completion.percentText = Core::StringUtils::FormatNumber(static_cast<double>(completion.ratio * 100.0f), "0.00") + "%";
+    completion.percentText = Core::StringUtils::FormatNumber(completion.ratio * 100.0f, "0.00") + "%";
     return completion;
 }
 

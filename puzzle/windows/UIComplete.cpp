@@ -34,6 +34,8 @@ bool UIComplete::TryBeginRoad() {
     return true;
 }
 
+void UIComplete::PrepareRoad() { State(); }
+
 void UIComplete::StartGameRoad(int levelIndex) {
     Overlay::Show(OverlayDuration, [levelIndex] {
         GameController::Unload([levelIndex] {
@@ -44,8 +46,7 @@ void UIComplete::StartGameRoad(int levelIndex) {
 }
 
 void UIComplete::Init() {
-    // Taken while the scene is being built, so the state belongs to this scene.
-    State();
+    PrepareRoad();
     if (backgroundFadeObject) backgroundFade.emplace(*backgroundFadeObject);
     if (Engine::RectTransform* safeArea = safeAreaRectTransform.Get()) NotchSaveArea::RegisterRectTransform(*safeArea);
     if (UIComplete_Win* window = winWindow.Get()) window->Init();

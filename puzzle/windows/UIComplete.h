@@ -53,8 +53,10 @@ public:
 
     // The next game (same mode, the given level) after the cover is up and the board unloaded.
     static void StartGameRoad(int levelIndex);
-    // Whether a road has started in this scene; the first caller gets true.
+    // Whether a road has started in this scene; the first caller gets true (and plays the button sound).
     static bool TryBeginRoad();
+    // Ties the road's once-per-scene state to the scene being built; called from a page's Init.
+    static void PrepareRoad();
     static Engine::Task<void> LoadMainMenuAndShowSkillTree(SimpleCallback showSkillTree);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -10,7 +11,11 @@
 #include "battle/skilltree/SkillTreeService.h"
 #include "battle/wallet/WalletService.h"
 #include "battle/waves/WaveManager.h"
+#include "puzzle/windows/UIGameOver.h"
+#include "puzzle/windows/UIHighscoreGameOver.h"
+#include "puzzle/windows/UIScoreGameOver.h"
 #include "scenes/game/GameArt.h"
+#include "scenes/menu/PageWidgets.h"
 #include "scenes/menu/SkillTreePage.h"
 #include "shell/ui/UICanvasBuilder.h"
 
@@ -20,6 +25,8 @@ namespace {
 
 using namespace Velmora::BlockGame;
 using Engine::Vector2;
+using PageWidgets::AddImage;
+using PageWidgets::AddText;
 
 struct Colors {
     Engine::Color title;
@@ -27,50 +34,20 @@ struct Colors {
     Engine::Color muted;
 };
 
-Engine::Object& Node(const std::string& name, Engine::Transform& parent, const Engine::ContentNode& node) {
-    Engine::Object& object = Engine::Object::Create(name, &parent);
-    Engine::RectTransform& rect = Engine::RectTransform::Of(object);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(node.Required<Vector2>("size"));
-    rect.SetAnchoredPosition(node.Required<Vector2>("position"));
-    return object;
-}
+constexpr Vector2 Middle{0.5f, 0.5f};
 
-Engine::Text& AddText(Engine::Object& object, const std::string& value, int fontSize, Engine::Color color) {
-    Engine::Text& text = object.AddComponent<Engine::Text>();
-    text.SetText(value);
-    text.SetFontSize(fontSize);
-    text.SetFontStyle(Engine::FontStyle::Bold);
-    text.SetColor(color);
-    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    text.SetHorizontalOverflow(Engine::TextOverflow::Overflow);
-    text.SetRaycastTarget(false);
-    return text;
+// The window's pieces sit around the screen's centre.
+Engine::Object& Node(const std::string& name, Engine::Transform& parent, const Engine::ContentNode& node) {
+    return PageWidgets::Node(name, parent, Middle, node);
 }
 
 Engine::Text& Label(const std::string& name, Engine::Transform& parent, const Engine::ContentNode& node, const std::string& value, Engine::Color color) {
-    return AddText(Node(name, parent, node), value, node.Required<int>("fontSize"), color);
-}
-
-Engine::Image& AddImage(Engine::Object& object, const std::shared_ptr<Engine::Sprite>& sprite, Engine::ImageType type) {
-    Engine::Image& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(sprite);
-    image.SetType(type);
-    image.SetRaycastTarget(false);
-    return image;
+    return PageWidgets::AddText(Node(name, parent, node), value, node.Required<int>("fontSize"), color);
 }
 
 Engine::Button& AddButton(const std::string& name, Engine::Transform& parent, const Engine::ContentNode& node, const std::string& caption,
                           Engine::Color color) {
-    Engine::Object& object = Node(name, parent, node);
-    Engine::Image& image = AddImage(object, GameArt::Get().button, Engine::ImageType::Sliced);
-    image.SetRaycastTarget(true);
-    Engine::Button& button = object.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&image);
-    Engine::Object& label = Engine::Object::Create("Label", &object.GetTransform());
-    Engine::RectTransform::Of(label).StretchToParent();
-    AddText(label, caption, node.Required<int>("fontSize"), color);
-    return button;
+    return PageWidgets::AddButton(name, parent, Middle, node, caption, color);
 }
 
 Engine::Slider& AddBar(Engine::Transform& parent, const Engine::ContentNode& node) {
@@ -114,11 +91,22 @@ WindowParts BuildWindow(const char* name, Engine::Transform& parent, const Engin
     return parts;
 }
 
-}  // namespace
+// An end page's object with its dimmed background, safe area and panel; the caller adds the rest.
+struct PageFrame {
+    Engine::Object* page;
+    Engine::Object* fade;
+    Engine::RectTransform* safeArea;
+    Engine::Transform* panel;
+};
 
-UIComplete& BuildCompletePage(const Engine::ContentNode& complete, UIController& controller) {
-    const GameArt& art = GameArt::Get();
-    Engine::Object& pageObject = UICanvasBuilder::CreatePageObject(controller, "UIComplete");
+PageFrame BuildPageFrame(const char* name, const Engine::ContentNode& complete, const Engine::ContentNode& panelNode, UIController& controller) {
+    Engine::Object& pageObject = UICanvasBuilder::CreatePageObject(controller, name);
+    // The window and its dim sort above everything else on the scene's canvas, the battle's HUD
+    // and perk choice included, whatever order they were built in.
+    if (Engine::Canvas* canvas = pageObject.GetComponent<Engine::Canvas>()) {
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(complete.Required<int>("sortingOrder"));
+    }
     Engine::Object& fade = Engine::Object::Create("Background", &pageObject.GetTransform());
     Engine::RectTransform::Of(fade).StretchToParent();
     Engine::Image& dim = fade.AddComponent<Engine::Image>();
@@ -128,11 +116,63 @@ UIComplete& BuildCompletePage(const Engine::ContentNode& complete, UIController&
 
     Engine::Object& safeArea = Engine::Object::Create("Safe Area", &fade.GetTransform());
     Engine::RectTransform::Of(safeArea).StretchToParent();
-    Engine::Object& panel = Node("Panel", safeArea.GetTransform(), complete.Child("panel"));
-    AddImage(panel, art.popupPanel, Engine::ImageType::Sliced);
-    Engine::Transform& root = panel.GetTransform();
+    Engine::Object& panel = Node("Panel", safeArea.GetTransform(), panelNode);
+    AddImage(panel, GameArt::Get().popupPanel, Engine::ImageType::Sliced);
+    return {&pageObject, &fade, &Engine::RectTransform::Of(safeArea), &panel.GetTransform()};
+}
+
+Colors ReadColors(const Engine::ContentNode& complete) {
     const Engine::ContentNode palette = complete.Child("colors");
-    const Colors colors{palette.Required<Engine::Color>("title"), palette.Required<Engine::Color>("text"), palette.Required<Engine::Color>("muted")};
+    return {palette.Required<Engine::Color>("title"), palette.Required<Engine::Color>("text"), palette.Required<Engine::Color>("muted")};
+}
+
+// The end pages that the game's flow never shows, each with its one road button.
+void BuildEndPages(const Engine::ContentNode& complete, UIController& controller) {
+    const Engine::ContentNode node = complete.Child("endPages");
+    const Colors colors = ReadColors(complete);
+    const Engine::ContentNode heading = node.Child("heading");
+    const Engine::ContentNode button = node.Child("button");
+    auto label = [&](const char* name, Engine::Transform& parent, const char* field, const std::string& value, Engine::Color color) -> Engine::Text& {
+        return Label(name, parent, node.Child(field), value, color);
+    };
+
+    const PageFrame over = BuildPageFrame("UIGameOver", complete, node.Child("panel"), controller);
+    Engine::Text& failed = label("Level Failed", *over.panel, "heading", heading.Required<std::string>("failed"), colors.title);
+    UIGameOver& gameOver = over.page->AddComponent<UIGameOver>();
+    gameOver.backgroundFadeObject = *over.fade;
+    gameOver.safeAreaRectTransform = *over.safeArea;
+    gameOver.levelFailed = failed.GetObject();
+    gameOver.replayButton = AddButton("Replay Button", *over.panel, button, button.Required<std::string>("replay"), colors.text);
+
+    const PageFrame best = BuildPageFrame("UIHighscoreGameOver", complete, node.Child("panel"), controller);
+    label("Heading", *best.panel, "heading", heading.Required<std::string>("best"), colors.title);
+    UIHighscoreGameOver& highscore = best.page->AddComponent<UIHighscoreGameOver>();
+    highscore.backgroundFadeObject = *best.fade;
+    highscore.safeAreaRectTransform = *best.safeArea;
+    highscore.scoreText = label("Best Score", *best.panel, "score", "0", colors.text);
+    highscore.playButton = AddButton("Play Button", *best.panel, button, button.Required<std::string>("play"), colors.text);
+
+    const PageFrame score = BuildPageFrame("UIScoreGameOver", complete, node.Child("panel"), controller);
+    UIScoreGameOver& scored = score.page->AddComponent<UIScoreGameOver>();
+    scored.backgroundFadeObject = *score.fade;
+    scored.safeAreaRectTransform = *score.safeArea;
+    scored.levelFailedText = label("Heading", *score.panel, "heading", "", colors.title);
+    scored.scoreText = label("Score", *score.panel, "score", "0", colors.text);
+    const Engine::ContentNode bestCaption = node.Child("bestCaption");
+    Label("Best Caption", *score.panel, bestCaption, bestCaption.Required<std::string>("text"), colors.muted);
+    scored.highscoreText = label("Best Score", *score.panel, "best", "0", colors.text);
+    scored.playButton = AddButton("Play Button", *score.panel, button, button.Required<std::string>("play"), colors.text);
+}
+
+}  // namespace
+
+UIComplete& BuildCompletePage(const Engine::ContentNode& complete, UIController& controller) {
+    const GameArt& art = GameArt::Get();
+    const PageFrame frame = BuildPageFrame("UIComplete", complete, complete.Child("panel"), controller);
+    Engine::Object& pageObject = *frame.page;
+    Engine::Object& fade = *frame.fade;
+    Engine::Transform& root = *frame.panel;
+    const Colors colors = ReadColors(complete);
 
     const Engine::ContentNode title = complete.Child("title");
     const Engine::ContentNode primary = complete.Child("primaryButton");
@@ -176,9 +216,10 @@ UIComplete& BuildCompletePage(const Engine::ContentNode& complete, UIController&
     page.loseWindow = loseWindow;
     page.upgradesButton = upgradesButton;
     page.backgroundFadeObject = fade;
-    page.safeAreaRectTransform = Engine::RectTransform::Of(safeArea);
+    page.safeAreaRectTransform = *frame.safeArea;
     page.rewardAmountText = rewardText;
     page.highlightUpgradeIcon = highlight;
+    BuildEndPages(complete, controller);
     return page;
 }
 

@@ -9,7 +9,9 @@ namespace Stonewake::Scenes {
 
 // Builds the completion page of the "Game" scene from "game/complete.json" on the page
 // controller's canvas: the dimmed background, the won and the lost window (each with its world,
-// waves, bar, percentage and road button), the coins earned and the skill-tree button. Positions
+// waves, bar, percentage and road button), the coins earned and the skill-tree button; then the
+// three end pages that the game's flow never shows, from its "endPages". Every end page sorts
+// above the rest of the canvas ("sortingOrder"). Positions
 // and sizes are canvas units of the 1080-wide reference screen from the screen's centre. Content
 // errors throw ContentError.
 Velmora::BlockGame::UIComplete& BuildCompletePage(const Engine::ContentNode& complete, Velmora::BlockGame::UIController& controller);

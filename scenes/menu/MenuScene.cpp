@@ -16,8 +16,10 @@
 #include "puzzle/menu/MenuController.h"
 #include "puzzle/menu/UIAdventure.h"
 #include "puzzle/menu/UILogin.h"
+#include "puzzle/menu/UIMainMenu.h"
 #include "puzzle/scene/GameData.h"
-#include "scenes/game/GameArt.h"
+#include "scenes/menu/MenuSkillTreeBuilder.h"
+#include "scenes/menu/PageWidgets.h"
 #include "shell/effects/FloatingTextController.h"
 #include "shell/effects/ParticlesController.h"
 #include "shell/skins/SkinController.h"
@@ -29,55 +31,14 @@ namespace {
 
 using namespace Velmora::BlockGame;
 using Engine::Vector2;
+using namespace PageWidgets;
 
 struct Colors {
     Engine::Color title;
     Engine::Color text;
     Engine::Color muted;
+    Engine::Color backdrop;
 };
-
-Engine::Object& Node(const std::string& name, Engine::Transform& parent, Vector2 anchor, const Engine::ContentNode& node) {
-    Engine::Object& object = Engine::Object::Create(name, &parent);
-    Engine::RectTransform& rect = Engine::RectTransform::Of(object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(node.Required<Vector2>("size"));
-    rect.SetAnchoredPosition(node.Required<Vector2>("position"));
-    return object;
-}
-
-Engine::Text& AddText(Engine::Object& object, const std::string& value, int fontSize, Engine::Color color) {
-    Engine::Text& text = object.AddComponent<Engine::Text>();
-    text.SetText(value);
-    text.SetFontSize(fontSize);
-    text.SetFontStyle(Engine::FontStyle::Bold);
-    text.SetColor(color);
-    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    text.SetHorizontalOverflow(Engine::TextOverflow::Overflow);
-    text.SetRaycastTarget(false);
-    return text;
-}
-
-Engine::Object& Label(const std::string& name, Engine::Transform& parent, Vector2 anchor, const Engine::ContentNode& node, Engine::Color color) {
-    Engine::Object& object = Node(name, parent, anchor, node);
-    AddText(object, node.Required<std::string>("text"), node.Required<int>("fontSize"), color);
-    return object;
-}
-
-// A panel-backed button with a centred label; returns the button.
-Engine::Button& AddButton(const std::string& name, Engine::Transform& parent, Vector2 anchor, const Engine::ContentNode& node,
-                          const std::string& caption, Engine::Color color, Engine::Text** label = nullptr) {
-    Engine::Object& object = Node(name, parent, anchor, node);
-    Engine::Image& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(GameArt::Get().button);
-    image.SetType(Engine::ImageType::Sliced);
-    Engine::Button& button = object.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&image);
-    Engine::Object& text = Engine::Object::Create("Label", &object.GetTransform());
-    Engine::RectTransform::Of(text).StretchToParent();
-    Engine::Text& added = AddText(text, caption, node.Required<int>("fontSize"), color);
-    if (label != nullptr) *label = &added;
-    return button;
-}
 
 Engine::Object& Page(UIController& ui, const char* name) {
     Engine::Object& page = UICanvasBuilder::CreatePageObject(ui, name);
@@ -136,17 +97,7 @@ void BuildAdventure(const Engine::ContentNode& node, UIController& ui, const Col
     Engine::Button& settingsButton =
         AddButton("Settings Button", root, {1.0f, 1.0f}, settings, settings.Required<std::string>("text"), colors.muted);
 
-    const Engine::ContentNode coins = node.Child("coins");
-    Engine::Object& currency = Node("Currency", root, {0.0f, 1.0f}, coins);
-    Engine::Object& icon = Engine::Object::Create("Coin Icon", &currency.GetTransform());
-    Engine::RectTransform& iconRect = Engine::RectTransform::Of(icon);
-    iconRect.SetSizeDelta(coins.Required<Vector2>("iconSize"));
-    iconRect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-    iconRect.SetAnchoredPosition({coins.Required<Vector2>("iconSize").x / 2.0f, 0.0f});
-    Engine::Image& iconImage = icon.AddComponent<Engine::Image>();
-    iconImage.SetSprite(GameArt::Get().star);
-    iconImage.SetRaycastTarget(false);
-    AddText(currency, coins.Required<std::string>("text"), coins.Required<int>("fontSize"), colors.title);
+    Engine::Object& currency = CoinDisplay(root, {0.0f, 1.0f}, node.Child("coins"), colors.title);
 
     UIAdventure& adventure = page.AddComponent<UIAdventure>();
     adventure.safeAreaRectTransform = Engine::RectTransform::Of(safeArea);
@@ -158,11 +109,36 @@ void BuildAdventure(const Engine::ContentNode& node, UIController& ui, const Col
     adventure.skillTreeButton = skillTreeButton;
 }
 
+// The main-menu page, which the game's flow never shows: a backdrop, a title and two roads.
+void BuildMainMenu(const Engine::ContentNode& node, UIController& ui, const Colors& colors) {
+    constexpr Vector2 Middle{0.5f, 0.5f};
+    Engine::Object& page = Page(ui, "UIMainMenu");
+    Engine::Object& background = Engine::Object::Create("Background", &page.GetTransform());
+    Engine::RectTransform::Of(background).StretchToParent();
+    Engine::Image& backgroundImage = AddImage(background, nullptr, Engine::ImageType::Simple, colors.backdrop);
+    backgroundImage.SetRaycastTarget(true);
+    Engine::Object& safeArea = Engine::Object::Create("Safe Area", &page.GetTransform());
+    Engine::RectTransform::Of(safeArea).StretchToParent();
+    Engine::Transform& root = safeArea.GetTransform();
+    Label("Title", root, Middle, node.Child("title"), colors.title);
+    const Engine::ContentNode adventure = node.Child("adventure");
+    Engine::Button& adventureButton = AddButton("Adventure Button", root, Middle, adventure, adventure.Required<std::string>("text"), colors.text);
+    const Engine::ContentNode skillTree = node.Child("skillTree");
+    Engine::Button& skillTreeButton = AddButton("Skill Tree Button", root, Middle, skillTree, skillTree.Required<std::string>("text"), colors.text);
+
+    UIMainMenu& mainMenu = page.AddComponent<UIMainMenu>();
+    mainMenu.safeAreaRectTransform = Engine::RectTransform::Of(safeArea);
+    mainMenu.backgroundImage = backgroundImage;
+    mainMenu.adventureButton = adventureButton;
+    mainMenu.skillTreeButton = skillTreeButton;
+}
+
 void Build() {
     Engine::ContentLoader content;
     const Engine::ContentNode menu = content.Load("menu/menu.json");
     const Engine::ContentNode palette = menu.Child("colors");
-    const Colors colors{palette.Required<Engine::Color>("title"), palette.Required<Engine::Color>("text"), palette.Required<Engine::Color>("muted")};
+    const Colors colors{palette.Required<Engine::Color>("title"), palette.Required<Engine::Color>("text"), palette.Required<Engine::Color>("muted"),
+                        palette.Required<Engine::Color>("backdrop")};
 
     const Engine::ContentNode cameraNode = menu.Child("camera");
     Engine::Object& cameraObject = Engine::Object::Create("Main Camera");
@@ -173,6 +149,8 @@ void Build() {
     UIController& ui = UICanvasBuilder::Build(content);
     BuildLogin(menu.Child("login"), ui, colors);
     BuildAdventure(menu.Child("adventure"), ui, colors);
+    BuildMainMenu(menu.Child("mainMenu"), ui, colors);
+    BuildSkillTreePage(content, ui);
 
     // The root wakes last: its MenuController sets up everything built above.
     Engine::Object& root = Engine::Object::Create("Menu");

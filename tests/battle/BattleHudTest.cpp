@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/hud/BattleNumberText.h"
 #include "battle/hud/FloatingText.h"
 #include "battle/hud/LineClearVFX.h"
 #include "battle/hud/WarriorView.h"
@@ -61,6 +62,26 @@ TEST(BattleHud, HealNumbersDropTheirFraction) {
         if (text->GetObject().ActiveSelf()) shown.push_back(text->textMesh->Text());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"7"}));
+}
+
+// Damage, health and costs as the player reads them: a float as it prints, never its widened
+// double's digits or an exponent.
+TEST(BattleHud, NumbersAreWrittenInTheirShortestForm) {
+    struct Case {
+        std::string actual, expected;
+    };
+    const Case cases[] = {
+        {Velmora::Battle::FormatNumber(0.635f), "0.635"},
+        {Velmora::Battle::FormatNumber(12.7f), "12.7"},
+        {Velmora::Battle::FormatNumber(20.0f), "20"},
+        {Velmora::Battle::FormatNumber(99.9f), "99.9"},
+        {Velmora::Battle::FormatNumber(-3.25f), "-3.25"},
+        {Velmora::Battle::FormatNumber(1e9f), "1000000000"},
+        {Velmora::Battle::FormatNumber(0), "0"},
+        {Velmora::Battle::FormatNumber(-42), "-42"},
+        {Velmora::Battle::FormatNumber(2147483647), "2147483647"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
 }
 
 TEST(BattleHud, TrailsFlyPerColourOfEachLineToTheirMarkers) {

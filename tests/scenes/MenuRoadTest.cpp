@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
+#include "battle/skilltree/ui/UISkillTree.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -23,6 +25,7 @@ namespace {
 
 using namespace ::Velmora::BlockGame;
 using ::Velmora::Login::UILogin;
+using ::Velmora::SkillTreeSystem::UI::UISkillTree;
 
 // The battle's last wave won: a condition that holds, on an object of the game scene.
 struct MetCondition final : Engine::Component, IWinCondition {
@@ -93,17 +96,20 @@ TEST(MenuRoad, FirstStartToALevelAndBackThroughEveryWindowButton) {
     EXPECT_EQ(ActiveSession::Current().LevelIndex(), 1);
     world.SkipStartAnimation();
 
-    // The skill-tree road: a forced save, then the menu on its start page.
-    bool skillTreeShown = false;
+    // The skill-tree road: a forced save, then the menu on its start page with the skill tree
+    // shown over it.
     LevelController::OnGameFailed();
     ASSERT_TRUE(world.StepUntil([] { return UIController::IsDisplayed<UIComplete>(); }));
-    CompletePage().showSkillTree = [&] { skillTreeShown = true; };
     world.player.StepSeconds(0.4);
     world.Tap(*CompletePage().upgradesButton);
-    ASSERT_TRUE(world.StepUntil([&] { return world.IsLoaded("Menu") && skillTreeShown; }));
+    ASSERT_TRUE(world.StepUntil([&] { return world.IsLoaded("Menu") && UIController::IsDisplayed<UISkillTree>(); }));
     EXPECT_FALSE(world.IsLoaded("Game"));
     EXPECT_EQ(world.gameBuilds, 3);
     ASSERT_TRUE(world.StepUntil([] { return UIController::IsDisplayed<UIAdventure>(); }));
+    EXPECT_TRUE(UIController::IsDisplayed<UISkillTree>());
+    const std::vector<UIPage*> pages = UIController::Pages();
+    const auto at = [&pages](const UIPage* page) { return std::find(pages.begin(), pages.end(), page) - pages.begin(); };
+    EXPECT_GT(at(UIController::GetPage<UISkillTree>()), at(UIController::GetPage<UIAdventure>()));
     EXPECT_EQ(UIController::GetPage<UIAdventure>()->playButtonText->GetText(), "LEVEL 2");
     ASSERT_TRUE(SaveController::WaitForPendingWrites(std::chrono::seconds(10)));
     EXPECT_TRUE(std::filesystem::exists(Engine::Application::PersistentDataPath() / SaveController::SAVE_FILE_NAME));

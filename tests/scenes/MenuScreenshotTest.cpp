@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "battle/skilltree/SkillTreeService.h"
+#include "battle/skilltree/ui/UISkillTree.h"
+#include "battle/wallet/WalletService.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/NullRenderDevice.h"
@@ -23,6 +26,7 @@ namespace {
 
 using namespace ::Velmora::BlockGame;
 using ::Velmora::Login::UILogin;
+using ::Velmora::SkillTreeSystem::UI::UISkillTree;
 
 struct MetCondition final : Engine::Component, IWinCondition {
     bool IsWinConditionMet() override { return true; }
@@ -60,6 +64,21 @@ TEST(MenuScreenshot, AdventurePage) {
     world.ReachMenu();
     ASSERT_TRUE(UIController::IsDisplayed<UIAdventure>());
     SaveShot(world.render, "menu-adventure.png");
+}
+
+// A player with coins and one upgrade bought: bought, buyable (highlighted) and locked slots.
+TEST(MenuScreenshot, SkillTreePage) {
+    ShotWorld world;
+    Engine::PlayerPrefs::SetInt(UILogin::FIRST_TIME_USER_KEY, 1);
+    ::Velmora::LocalWallet::WalletService::Instance()->AddCoins(120);
+    world.ReachMenu();
+    world.Tap(*UIController::GetPage<UIAdventure>()->skillTreeButton);
+    ASSERT_TRUE(world.StepUntil([] { return UIController::IsDisplayed<UISkillTree>(); }));
+    world.player.StepFrames(1);
+    world.Tap(*UIController::GetPage<UISkillTree>()->Slots()[0]->ActivateButton);
+    ASSERT_EQ(::Velmora::SkillTreeSystem::SkillTreeService::LastActivatedSkillIndex(), 0);
+    world.player.StepSeconds(0.2);
+    SaveShot(world.render, "menu-skill-tree.png");
 }
 
 TEST(MenuScreenshot, WonWindow) {

@@ -57,8 +57,8 @@ void UISkillTree::OnSkillActivated(int slotIndex) {
 
 void UISkillTree::OnBackButtonClicked() {
     if (const BlockGame::AudioClips* clips = BlockGame::AudioController::AudioClips()) BlockGame::AudioController::PlaySound(clips->buttonSound);
-    // The adventure page belongs to the menu scene, which shows it when this page closes.
     BlockGame::UIController::HidePage<UISkillTree>();
+    if (showAdventurePage) showAdventurePage();
 }
 
 }  // namespace Velmora::SkillTreeSystem::UI

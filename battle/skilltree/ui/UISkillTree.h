@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/widgets/Button.h"
+#include "shell/ui/SimpleCallback.h"
 #include "shell/ui/UIPage.h"
 
 namespace Velmora::SkillTreeSystem::UI {
@@ -21,6 +22,9 @@ public:
     Engine::Ref<SkillTreeSlot> slotTemplate;
     Engine::Ref<Engine::Object> parent;
     Engine::Ref<Engine::Object> UpgradeHighLightIcon;
+    // Shows the adventure page, which belongs to the menu scene that places this page; authored
+    // with the scene.
+    BlockGame::SimpleCallback showAdventurePage;
 
     std::string_view PageTypeName() const override { return TypeFullName; }
     void Init() override;

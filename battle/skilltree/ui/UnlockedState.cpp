@@ -31,7 +31,7 @@ void UnlockedState::Activate() {
     SetShown(HighlightVisual, skillCostData->CostValue() <= coins);
     if (Engine::Image* cost = CostIcon.Get()) {
         cost->GetObject().SetActive(true);
-        cost->SetSprite(skillCostData->CostIcon());
+        ShowSprite(cost, skillCostData->CostIcon());
     }
     if (Engine::Text* text = CostValue.Get()) text->SetText(Battle::FormatNumber(skillCostData->CostValue()));
 }

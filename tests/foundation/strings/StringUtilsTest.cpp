@@ -62,6 +62,28 @@ TEST(StringUtils, NumberFormats) {
     for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
 }
 
+// A float is written as it prints, not as its widened double (0.635f is 0.634999990463...).
+TEST(StringUtils, FloatNumbersAreWrittenAsTheyPrint) {
+    struct Case {
+        std::string actual, expected;
+    };
+    const Case cases[] = {
+        {StringUtils::PlainText(0.635f), "0.635"},
+        {StringUtils::PlainText(7.5f), "7.5"},
+        {StringUtils::PlainText(12.0f), "12"},
+        {StringUtils::PlainText(-0.1f), "-0.1"},
+        {StringUtils::PlainText(16777216.0f), "16777216"},
+        {StringUtils::PlainText(1e-7f), "0.0000001"},
+        {StringUtils::PlainText(0.635), "0.635"},
+        {StringUtils::FormatNumber(2.675f, "0.00"), "2.68"},
+        {StringUtils::FormatNumber(0.125f, "0.00"), "0.13"},
+        {StringUtils::FormatNumber(63.5f, "0.00"), "63.50"},
+        {StringUtils::FormatNumber(-1.05f, "0.0"), "-1.1"},
+        {StringUtils::FormatNumber(0.635f, "0.##"), "0.64"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
+}
+
 TEST(StringUtils, CaseConversions) {
     EXPECT_EQ(StringUtils::ConvertToSnakeCase(std::string("HelloWorld")), "hello_world");
     EXPECT_EQ(StringUtils::ConvertToSnakeCase(std::string("Hello World")), "hello__world");
