@@ -22,6 +22,7 @@
 #include "scenes/game/GameEffectsBuilder.h"
 #include "scenes/game/GameHudBuilder.h"
 #include "scenes/game/GameWorldBuilder.h"
+#include "scenes/settings/SettingsPanelBuilder.h"
 #include "shell/effects/FloatingTextController.h"
 #include "shell/effects/FloatingTextTemplates.h"
 #include "shell/effects/ParticlesController.h"
@@ -88,6 +89,7 @@ void Build() {
     level.previewParticle = world.preview;
 
     ReadBattleFigures(complete, BuildGameBattle(content, world, ui, templates.GetTransform()));
+    BuildSettingsPanel(content, ui, SettingsPanelScene::Game);
 
     root.AddComponent<GameController>().uiController = ui;
 }

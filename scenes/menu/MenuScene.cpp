@@ -18,6 +18,7 @@
 #include "puzzle/menu/UILogin.h"
 #include "puzzle/scene/GameData.h"
 #include "scenes/game/GameArt.h"
+#include "scenes/settings/SettingsPanelBuilder.h"
 #include "shell/effects/FloatingTextController.h"
 #include "shell/effects/ParticlesController.h"
 #include "shell/skins/SkinController.h"
@@ -173,6 +174,7 @@ void Build() {
     UIController& ui = UICanvasBuilder::Build(content);
     BuildLogin(menu.Child("login"), ui, colors);
     BuildAdventure(menu.Child("adventure"), ui, colors);
+    BuildSettingsPanel(content, ui, SettingsPanelScene::Menu);
 
     // The root wakes last: its MenuController sets up everything built above.
     Engine::Object& root = Engine::Object::Create("Menu");
