@@ -19,6 +19,7 @@
 #include "puzzle/turn/LevelController.h"
 #include "scenes/game/GameBattleBuilder.h"
 #include "scenes/game/GameCompleteBuilder.h"
+#include "scenes/game/GameDevPanelBuilder.h"
 #include "scenes/game/GameEffectsBuilder.h"
 #include "scenes/game/GameHudBuilder.h"
 #include "scenes/game/GameWorldBuilder.h"
@@ -90,6 +91,7 @@ void Build() {
 
     ReadBattleFigures(complete, BuildGameBattle(content, world, ui, templates.GetTransform()));
     BuildSettingsPanel(content, ui, SettingsPanelScene::Game);
+    BuildGameDevPanel(content);
 
     root.AddComponent<GameController>().uiController = ui;
 }
