@@ -8,10 +8,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "puzzle/devpanel/DevPanelGameButtons.h"
-#include "scenes/game/GameArt.h"
+#include "scenes/settings/SettingsWidgets.h"
 
 namespace Stonewake::Scenes {
 
@@ -24,29 +23,7 @@ using Action = DevPanelGameButtons::Action;
 constexpr Vector2 TopLeft{0.0f, 1.0f};
 
 Engine::Object& Placed(const std::string& name, Engine::Transform& parent, Vector2 size, Vector2 position) {
-    Engine::Object& object = Engine::Object::Create(name, &parent);
-    Engine::RectTransform& rect = Engine::RectTransform::Of(object);
-    rect.SetAnchors(TopLeft, TopLeft);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-Engine::Image& AddFace(Engine::Object& object, const std::string& caption, int fontSize, Engine::Color textColor) {
-    Engine::Image& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(GameArt::Get().button);
-    image.SetType(Engine::ImageType::Sliced);
-    Engine::Object& label = Engine::Object::Create("Label", &object.GetTransform());
-    Engine::RectTransform::Of(label).StretchToParent();
-    Engine::Text& text = label.AddComponent<Engine::Text>();
-    text.SetText(caption);
-    text.SetFontSize(fontSize);
-    text.SetFontStyle(Engine::FontStyle::Bold);
-    text.SetColor(textColor);
-    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    text.SetHorizontalOverflow(Engine::TextOverflow::Overflow);
-    text.SetRaycastTarget(false);
-    return image;
+    return SettingsWidgets::Placed(name, parent, TopLeft, size, position);
 }
 
 }  // namespace
@@ -70,8 +47,9 @@ DevPanel& BuildGameDevPanel(Engine::ContentLoader& content) {
 
     const Engine::ContentNode toggleNode = node.Child("toggle");
     Engine::Object& toggle = Placed("Toggle Button", safeArea.GetTransform(), toggleNode.Required<Vector2>("size"), toggleNode.Required<Vector2>("position"));
-    AddFace(toggle, toggleNode.Required<std::string>("text"), toggleNode.Required<int>("fontSize"), textColor)
-        .SetColor(colors.Required<Engine::Color>("toggle"));
+    // A button too, for its pressed tint; the panel listens to the toggle's own presses and releases.
+    SettingsWidgets::PanelButton(toggle, toggle, toggleNode.Required<std::string>("text"), toggleNode.Required<int>("fontSize"), textColor);
+    toggle.GetComponent<Engine::Image>()->SetColor(colors.Required<Engine::Color>("toggle"));
 
     Engine::Object& container = Engine::Object::Create("Buttons", &safeArea.GetTransform());
     Engine::RectTransform::Of(container).StretchToParent();
@@ -83,10 +61,7 @@ DevPanel& BuildGameDevPanel(Engine::ContentLoader& content) {
     // is ever shown, so the column has no gap in either mode.
     auto button = [&](const char* field, int place) -> Engine::Button& {
         Engine::Object& object = Placed(std::string(field) + " Button", container.GetTransform(), size, first + Vector2{0.0f, -spacing * static_cast<float>(place)});
-        Engine::Image& face = AddFace(object, buttons.Required<std::string>(field), buttons.Required<int>("fontSize"), textColor);
-        Engine::Button& made = object.AddComponent<Engine::Button>();
-        made.SetTargetGraphic(&face);
-        return made;
+        return SettingsWidgets::PanelButton(object, object, buttons.Required<std::string>(field), buttons.Required<int>("fontSize"), textColor);
     };
 
     DevPanel& panel = root.AddComponent<DevPanel>();

@@ -28,6 +28,7 @@
 #include "puzzle/settings/SettingsTermsButton.h"
 #include "scenes/game/GameArt.h"
 #include "scenes/settings/SettingsArt.h"
+#include "scenes/settings/SettingsWidgets.h"
 #include "shell/overlay/Overlay.h"
 #include "shell/save/SaveController.h"
 #include "shell/ui/UICanvasBuilder.h"
@@ -48,43 +49,9 @@ struct Style {
     Engine::Color muted;
 };
 
-Engine::Object& Placed(const std::string& name, Engine::Transform& parent, Vector2 anchor, Vector2 size, Vector2 position) {
-    Engine::Object& object = Engine::Object::Create(name, &parent);
-    Engine::RectTransform& rect = Engine::RectTransform::Of(object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-Engine::Text& AddLabel(Engine::Object& object, const std::string& value, int fontSize, Engine::Color color) {
-    Engine::Text& text = object.AddComponent<Engine::Text>();
-    text.SetText(value);
-    text.SetFontSize(fontSize);
-    text.SetFontStyle(Engine::FontStyle::Bold);
-    text.SetColor(color);
-    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    text.SetHorizontalOverflow(Engine::TextOverflow::Overflow);
-    text.SetRaycastTarget(false);
-    return text;
-}
-
-// A panel-backed button with a centred caption.
-Engine::Button& AddPanelButton(Engine::Object& object, const std::string& caption, int fontSize, Engine::Color color) {
-    Engine::Image& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(GameArt::Get().button);
-    image.SetType(Engine::ImageType::Sliced);
-    Engine::Button& button = object.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&image);
-    Engine::Object& label = Engine::Object::Create("Label", &object.GetTransform());
-    Engine::RectTransform::Of(label).StretchToParent();
-    AddLabel(label, caption, fontSize, color);
-    return button;
-}
-
 // A caption that is itself the button (the footer's page links).
 Engine::Button& AddTextButton(Engine::Object& object, const std::string& caption, int fontSize, Engine::Color color) {
-    Engine::Text& text = AddLabel(object, caption, fontSize, color);
+    Engine::Text& text = SettingsWidgets::Label(object, caption, fontSize, color);
     text.SetRaycastTarget(true);
     Engine::Button& button = object.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&text);
@@ -95,16 +62,10 @@ Engine::Button& AddTextButton(Engine::Object& object, const std::string& caption
 // object is the button, drawn by a panel face a little smaller than the row.
 Engine::Object& Row(const std::string& name, Engine::Transform& column, const Engine::ContentNode& rows, const Engine::ContentNode& node,
                     const Style& style) {
-    Engine::Object& row = Placed(name, column, Top, {rows.Required<Vector2>("buttonSize").x, rows.Required<float>("height")}, {0.0f, 0.0f});
+    Engine::Object& row = SettingsWidgets::Placed(name, column, Top, {rows.Required<Vector2>("buttonSize").x, rows.Required<float>("height")}, {0.0f, 0.0f});
     Engine::RectTransform::Of(row).SetPivot(Top);
-    Engine::Object& face = Placed("Face", row.GetTransform(), {0.5f, 0.5f}, rows.Required<Vector2>("buttonSize"), {0.0f, 0.0f});
-    Engine::Image& image = face.AddComponent<Engine::Image>();
-    image.SetSprite(GameArt::Get().button);
-    image.SetType(Engine::ImageType::Sliced);
-    row.AddComponent<Engine::Button>().SetTargetGraphic(&image);
-    Engine::Object& label = Engine::Object::Create("Label", &face.GetTransform());
-    Engine::RectTransform::Of(label).StretchToParent();
-    AddLabel(label, node.Required<std::string>("text"), rows.Required<int>("fontSize"), style.text);
+    Engine::Object& face = SettingsWidgets::Placed("Face", row.GetTransform(), {0.5f, 0.5f}, rows.Required<Vector2>("buttonSize"), {0.0f, 0.0f});
+    SettingsWidgets::PanelButton(row, face, node.Required<std::string>("text"), rows.Required<int>("fontSize"), style.text);
     return row;
 }
 
@@ -112,7 +73,7 @@ Engine::Object& Row(const std::string& name, Engine::Transform& column, const En
 template <class Toggle, class... Args>
 Toggle& AddToggle(Engine::Transform& group, const Engine::ContentNode& toggles, const Engine::ContentNode& node, float x, const Style& style,
                   Engine::Color selection, Args&&... args) {
-    Engine::Object& cell = Placed(node.Required<std::string>("text") + " Toggle", group, {0.5f, 0.5f}, toggles.Required<Vector2>("cellSize"), {x, 0.0f});
+    Engine::Object& cell = SettingsWidgets::Placed(node.Required<std::string>("text") + " Toggle", group, {0.5f, 0.5f}, toggles.Required<Vector2>("cellSize"), {x, 0.0f});
     Engine::Image& hitArea = cell.AddComponent<Engine::Image>();
     hitArea.SetColor(Engine::Color(1, 1, 1, 0));
     Engine::Button& button = cell.AddComponent<Engine::Button>();
@@ -126,10 +87,10 @@ Toggle& AddToggle(Engine::Transform& group, const Engine::ContentNode& toggles, 
     selectionImage.SetColor(selection);
     selectionImage.SetRaycastTarget(false);
 
-    Engine::Object& caption = Placed("Label", cell.GetTransform(), {0.5f, 0.5f}, toggles.Required<Vector2>("labelSize"), toggles.Required<Vector2>("labelPosition"));
-    AddLabel(caption, node.Required<std::string>("text"), toggles.Required<int>("fontSize"), style.muted);
+    Engine::Object& caption = SettingsWidgets::Placed("Label", cell.GetTransform(), {0.5f, 0.5f}, toggles.Required<Vector2>("labelSize"), toggles.Required<Vector2>("labelPosition"));
+    SettingsWidgets::Label(caption, node.Required<std::string>("text"), toggles.Required<int>("fontSize"), style.muted);
     Engine::Object& picture =
-        Placed("Switch", cell.GetTransform(), {0.5f, 0.5f}, toggles.Required<Vector2>("switchSize"), toggles.Required<Vector2>("switchPosition"));
+        SettingsWidgets::Placed("Switch", cell.GetTransform(), {0.5f, 0.5f}, toggles.Required<Vector2>("switchSize"), toggles.Required<Vector2>("switchPosition"));
     Engine::Image& image = picture.AddComponent<Engine::Image>();
     image.SetRaycastTarget(false);
 
@@ -149,7 +110,7 @@ AudioType ReadAudioType(const Engine::ContentNode& node) {
 }
 
 void BuildToggles(Engine::Transform& column, const Engine::ContentNode& toggles, const Style& style, Engine::Color selection) {
-    Engine::Object& group = Placed("Toggles", column, Top, {0.0f, toggles.Required<float>("height")}, {0.0f, 0.0f});
+    Engine::Object& group = SettingsWidgets::Placed("Toggles", column, Top, {0.0f, toggles.Required<float>("height")}, {0.0f, 0.0f});
     Engine::RectTransform::Of(group).SetPivot(Top);
     group.AddComponent<SettingsElementsGroup>();
     const std::vector<Engine::ContentNode> rows = toggles.Array("rows");
@@ -215,7 +176,7 @@ void AddOpenButton(UIController& ui, const Engine::ContentNode& settings, Settin
     if (game == nullptr) throw Engine::ContentError(settings.File(), "gameButton", "the game scene has no in-game page");
     Engine::Transform& parent = game->safeAreaRectTransform ? game->safeAreaRectTransform->GetTransform() : game->GetTransform();
     const Engine::ContentNode node = settings.Child("gameButton");
-    Engine::Object& object = Placed("Settings Button", parent, {1.0f, 1.0f}, node.Required<Vector2>("size"), node.Required<Vector2>("position"));
+    Engine::Object& object = SettingsWidgets::Placed("Settings Button", parent, {1.0f, 1.0f}, node.Required<Vector2>("size"), node.Required<Vector2>("position"));
     Engine::Image& image = object.AddComponent<Engine::Image>();
     image.SetSprite(SettingsArt::Get().gear);
     image.SetPreserveAspect(true);
@@ -241,17 +202,18 @@ UISettings& BuildSettingsPanel(Engine::ContentLoader& content, UIController& ui,
     const Engine::ContentNode panelNode = settings.Child("panel");
     const float titleHeight = panelNode.Required<float>("titleHeight");
     const float footerHeight = panelNode.Required<float>("footerHeight");
-    Engine::Object& panel = Placed("Panel", root, {0.5f, 0.5f}, {panelNode.Required<float>("width"), titleHeight + footerHeight}, UISettings::HiddenPanelPosition);
+    Engine::Object& panel = SettingsWidgets::Placed("Panel", root, {0.5f, 0.5f}, {panelNode.Required<float>("width"), titleHeight + footerHeight}, UISettings::HiddenPanelPosition);
     Engine::Image& panelImage = panel.AddComponent<Engine::Image>();
     panelImage.SetSprite(GameArt::Get().popupPanel);
     panelImage.SetType(Engine::ImageType::Sliced);
 
     const Engine::ContentNode title = settings.Child("title");
-    AddLabel(Placed("Title", panel.GetTransform(), Top, title.Required<Vector2>("size"), title.Required<Vector2>("position")),
+    SettingsWidgets::Label(SettingsWidgets::Placed("Title", panel.GetTransform(), Top, title.Required<Vector2>("size"), title.Required<Vector2>("position")),
              title.Required<std::string>("text"), title.Required<int>("fontSize"), style.title);
     const Engine::ContentNode close = settings.Child("close");
-    Engine::Button& closeButton = AddPanelButton(Placed("Close Button", panel.GetTransform(), {1.0f, 1.0f}, close.Required<Vector2>("size"), close.Required<Vector2>("position")),
-                                                 close.Required<std::string>("text"), close.Required<int>("fontSize"), style.text);
+    Engine::Object& closeObject = SettingsWidgets::Placed("Close Button", panel.GetTransform(), {1.0f, 1.0f}, close.Required<Vector2>("size"), close.Required<Vector2>("position"));
+    Engine::Button& closeButton =
+        SettingsWidgets::PanelButton(closeObject, closeObject, close.Required<std::string>("text"), close.Required<int>("fontSize"), style.text);
 
     // The column stretches over the panel between the title and the footer, so its own height
     // (negative) is what the panel needs besides its rows.
@@ -278,9 +240,9 @@ UISettings& BuildSettingsPanel(Engine::ContentLoader& content, UIController& ui,
     const Vector2 footerSize = footer.Required<Vector2>("size");
     const Vector2 footerPosition = footer.Required<Vector2>("position");
     const float spacing = footer.Required<float>("spacing");
-    Engine::Button& termsButton = AddTextButton(Placed("Terms Button", panel.GetTransform(), {0.5f, 0.0f}, footerSize, footerPosition + Vector2{-spacing / 2.0f, 0.0f}),
+    Engine::Button& termsButton = AddTextButton(SettingsWidgets::Placed("Terms Button", panel.GetTransform(), {0.5f, 0.0f}, footerSize, footerPosition + Vector2{-spacing / 2.0f, 0.0f}),
                                                 footer.Required<std::string>("terms"), footer.Required<int>("fontSize"), style.muted);
-    Engine::Button& privacyButton = AddTextButton(Placed("Privacy Button", panel.GetTransform(), {0.5f, 0.0f}, footerSize, footerPosition + Vector2{spacing / 2.0f, 0.0f}),
+    Engine::Button& privacyButton = AddTextButton(SettingsWidgets::Placed("Privacy Button", panel.GetTransform(), {0.5f, 0.0f}, footerSize, footerPosition + Vector2{spacing / 2.0f, 0.0f}),
                                                   footer.Required<std::string>("privacy"), footer.Required<int>("fontSize"), style.muted);
 
     UISettings& page = pageObject.AddComponent<UISettings>();
