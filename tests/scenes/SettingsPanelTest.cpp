@@ -64,9 +64,12 @@ SettingsSoundToggleButton& SoundRow(HeadlessPlayer& player, bool universal, Audi
     throw std::runtime_error("no such sound row");
 }
 
-// Opens the page through its button and lets the show animation end.
+// Opens the page through its button and lets the show animation end: displayed at once, a
+// popup (blocking the board) only once the 0.3 s animation is over.
 void Open(HeadlessPlayer& player, const SettingsPanelButton& button) {
     Click(player, CentreOf(button));
+    ASSERT_TRUE(UIController::IsDisplayed<UISettings>());
+    ASSERT_FALSE(UIController::IsPopupOpened());
     player.StepSeconds(0.4);
     ASSERT_TRUE(UIController::IsDisplayed<UISettings>());
     ASSERT_TRUE(UIController::IsPopupOpened());
