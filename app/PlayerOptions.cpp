@@ -7,7 +7,7 @@
 namespace Stonewake {
 
 const char* PlayerOptions::Usage() {
-    return "usage: stonewake [--headless] [--quit-after FRAMES] [--screenshot FILE.png] [--data-dir PATH] [--level N]\n";
+    return "usage: stonewake [--headless] [--quit-after FRAMES] [--screenshot FILE.png] [--data-dir PATH] [--level N] [--dev-panel]\n";
 }
 
 PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
@@ -51,6 +51,8 @@ PlayerOptions PlayerOptions::Parse(const std::vector<std::string>& arguments) {
                 return options;
             }
             options.level = static_cast<int>(parsed);
+        } else if (argument == "--dev-panel") {
+            options.devPanel = true;
         } else if (argument == "--data-dir") {
             const auto path = value();
             if (!path || path->empty()) {

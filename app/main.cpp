@@ -14,6 +14,7 @@
 #include "engine/sdl/SdlRenderDevice.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/storage/DataFolder.h"
+#include "puzzle/devpanel/DevPanelEnabler.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
 
     Stonewake::Scenes::SceneOptions sceneOptions;
     if (options.level) sceneOptions.startLevelIndex = *options.level - 1;
+    if (options.devPanel) Velmora::BlockGame::DevPanelEnabler::EnableForThisRun();
     Stonewake::Scenes::RegisterScenes(runtime, sceneOptions);
     runtime.Boot(Stonewake::Scenes::FirstSceneName);
 

@@ -7,6 +7,7 @@ namespace {
 struct EnablerState {
     std::optional<DevPanelSettings> settings;
     bool isActive = false;
+    bool enabledForThisRun = false;
     Engine::Event<bool> stateChanged;
 };
 
@@ -18,8 +19,16 @@ EnablerState& State() {
 }  // namespace
 
 void DevPanelEnabler::LinkSettings(std::optional<DevPanelSettings> settings) {
-    State().settings = settings;
-    State().isActive = settings && settings->isEnabled;
+    EnablerState& state = State();
+    if (settings && state.enabledForThisRun) settings->isEnabled = true;
+    state.settings = settings;
+    state.isActive = settings && settings->isEnabled;
+}
+
+void DevPanelEnabler::EnableForThisRun() {
+    EnablerState& state = State();
+    state.enabledForThisRun = true;
+    if (state.settings) LinkSettings(state.settings);
 }
 
 void DevPanelEnabler::UpdateState() {
@@ -32,6 +41,7 @@ void DevPanelEnabler::UpdateState() {
 void DevPanelEnabler::UnloadStatic() {
     State().settings.reset();
     State().isActive = false;
+    State().enabledForThisRun = false;
     State().stateChanged.Clear();
 }
 

@@ -12,6 +12,9 @@ namespace Velmora::BlockGame {
 class DevPanelEnabler {
 public:
     static void LinkSettings(std::optional<DevPanelSettings> settings);
+    // The player's --dev-panel switch: linked settings count as enabled for the rest of this
+    // process (missing settings still leave the panel off). UnloadStatic clears it.
+    static void EnableForThisRun();
     // Re-reads the linked settings and raises StateChanged when the switch moved.
     static void UpdateState();
     static void UnloadStatic();

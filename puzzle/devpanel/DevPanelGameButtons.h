@@ -1,35 +1,51 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/widgets/Button.h"
+#include "puzzle/devpanel/DevPanel.h"
 #include "puzzle/game/ActiveSession.h"
 
 namespace Velmora::BlockGame {
 
-// The developer panel's game buttons: fail or complete the running level, or reload "Game"
-// with a restarted, previous, next, classic or adventure session. Main thread.
-class DevPanelGameButtons {
+// The developer panel's game buttons, beside the DevPanel: fail or complete the running level,
+// or reload "Game" with a restarted, previous, next, classic or adventure session. Main thread.
+class DevPanelGameButtons final : public Engine::Component {
 public:
-    enum class Button { Fail, Complete, Restart, Previous, Next, Classic, Adventure };
+    enum class Action { Fail, Complete, Restart, Previous, Next, Classic, Adventure };
 
-    // Loads the "Game" scene for the session now current; supplied by the scene that owns the panel.
-    using GameLoader = std::function<void()>;
+    static constexpr float OverlayDuration = 0.3f;
+    static constexpr float CompleteDelay = 0.1f;
 
-    explicit DevPanelGameButtons(GameLoader loadGame);
+    // Authored with the scene.
+    Engine::Ref<Engine::Button> failLevelButton;
+    Engine::Ref<Engine::Button> completeLevelButton;
+    Engine::Ref<Engine::Button> nextLevelButton;
+    Engine::Ref<Engine::Button> prevLevelButton;
+    Engine::Ref<Engine::Button> restartLevelButton;
+    Engine::Ref<Engine::Button> classicModeButton;
+    Engine::Ref<Engine::Button> adventureModeButton;
+    Engine::Ref<DevPanel> devPanel;
+
+    void Awake() override;
+    // Shows the buttons that make sense in the running mode.
+    void OnEnable() override;
+    void OnDestroy() override;
 
     // Next, previous and classic exist in the adventure; adventure in the classic game.
-    static bool IsShown(Button button, GameMode mode);
+    static bool IsShown(Action action, GameMode mode);
     // The session a reloading button starts, or none (fail, complete, classic in the classic
     // game, adventure in the adventure). maxReachedLevelIndex is the "level" save's index.
-    static std::optional<ActiveSession> SessionFor(Button button, const ActiveSession& current, int maxReachedLevelIndex);
+    static std::optional<ActiveSession> SessionFor(Action action, const ActiveSession& current, int maxReachedLevelIndex);
 
     // Runs the button: fail and complete go to the level controller; the others cover the
     // screen, unload the game and load the session of SessionFor.
-    void Press(Button button, int maxReachedLevelIndex);
+    void Press(Action action);
 
 private:
-    GameLoader loadGame;
+    Engine::Ref<Engine::Button>* ButtonOf(Action action);
 };
 
 }  // namespace Velmora::BlockGame

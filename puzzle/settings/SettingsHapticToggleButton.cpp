@@ -5,10 +5,9 @@
 
 namespace Velmora::BlockGame {
 
-SettingsHapticToggleButton::~SettingsHapticToggleButton() { OnDisable(); }
-
 void SettingsHapticToggleButton::OnEnable() {
     isActive = Haptic::IsActive();
+    Redraw();
     Haptic::StateChanged().Subscribe(this, &SettingsHapticToggleButton::OnStateChanged);
 }
 
@@ -21,6 +20,9 @@ void SettingsHapticToggleButton::OnClick() {
     SettingsClickSound::Play();
 }
 
-void SettingsHapticToggleButton::OnStateChanged(bool value) { isActive = value; }
+void SettingsHapticToggleButton::OnStateChanged(bool value) {
+    isActive = value;
+    Redraw();
+}
 
 }  // namespace Velmora::BlockGame

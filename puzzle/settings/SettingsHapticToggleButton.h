@@ -1,25 +1,20 @@
 #pragma once
 
+#include "puzzle/settings/SettingsToggleButtonBase.h"
+
 namespace Velmora::BlockGame {
 
-// The vibration row: flips Haptic's switch (stored in the save store by Haptic) and, while
+// The vibration row: flips Haptic's switch (kept in the save store by Haptic) and, while
 // enabled, follows changes made elsewhere. Main thread.
-class SettingsHapticToggleButton {
+class SettingsHapticToggleButton final : public SettingsToggleButtonBase {
 public:
-    SettingsHapticToggleButton() = default;
-    ~SettingsHapticToggleButton();
-    SettingsHapticToggleButton(const SettingsHapticToggleButton&) = delete;
-    SettingsHapticToggleButton& operator=(const SettingsHapticToggleButton&) = delete;
-
-    void OnEnable();
-    void OnDisable();
-    void OnClick();
-    bool IsActive() const { return isActive; }
+    void OnEnable() override;
+    void OnDisable() override;
+    void Init() override {}
+    void OnClick() override;
 
 private:
     void OnStateChanged(bool value);
-
-    bool isActive = true;
 };
 
 }  // namespace Velmora::BlockGame

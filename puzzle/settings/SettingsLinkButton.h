@@ -1,28 +1,22 @@
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "puzzle/settings/SettingsAddress.h"
+#include "puzzle/settings/SettingsButtonBase.h"
 
 namespace Velmora::BlockGame {
 
-// A row that opens an authored address in the browser. Addresses go only through the URL
-// opener, which takes absolute http and https addresses and never a shell. Main thread.
-class SettingsLinkButton {
+// A row that opens its authored address in the browser, then clicks. Main thread.
+class SettingsLinkButton final : public SettingsButtonBase {
 public:
-    // Empty when the browser was asked to open the address, else why not.
-    using Opener = std::function<std::string(const std::string& address)>;
-
-    explicit SettingsLinkButton(std::string url, Opener opener = DefaultOpener());
-
-    // Opens the address, then the click sound; the answer of the opener.
-    std::string OnClick();
-    const std::string& Url() const { return url; }
-
-    static Opener DefaultOpener();
-
-private:
+    // Authored with the scene.
     std::string url;
-    Opener opener;
+    // The URL opener; tests put a fake here.
+    SettingsAddress::Opener opener = SettingsAddress::DefaultOpener();
+
+    void Init() override {}
+    void OnClick() override;
 };
 
 }  // namespace Velmora::BlockGame

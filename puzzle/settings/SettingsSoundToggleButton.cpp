@@ -10,10 +10,9 @@ SettingsSoundToggleButton::SettingsSoundToggleButton(bool universal_, AudioType 
     if (universal) availableAudioTypes = {AudioType::Music, AudioType::Sound};
 }
 
-SettingsSoundToggleButton::~SettingsSoundToggleButton() { OnDisable(); }
-
 void SettingsSoundToggleButton::OnEnable() {
     isActive = State();
+    Redraw();
     AudioController::VolumeChanged().Subscribe(this, &SettingsSoundToggleButton::OnVolumeChanged);
 }
 
@@ -23,6 +22,7 @@ void SettingsSoundToggleButton::OnDisable() {
 
 void SettingsSoundToggleButton::OnClick() {
     isActive = !isActive;
+    Redraw();
     SetState(isActive);
     SettingsClickSound::Play();
 }
@@ -44,7 +44,9 @@ void SettingsSoundToggleButton::SetState(bool state) {
 }
 
 void SettingsSoundToggleButton::OnVolumeChanged(AudioType changed, float) {
-    if (universal || changed == type) isActive = State();
+    if (!universal && changed != type) return;
+    isActive = State();
+    Redraw();
 }
 
 }  // namespace Velmora::BlockGame

@@ -462,6 +462,8 @@ void LevelController::CompleteGame(float delay) {
 }
 
 bool LevelController::IsWin() {
+    // A level completed without its goal (the developer panel's complete) is still won.
+    if (State().outcome == LevelOutcome::Won) return true;
     IWinCondition* condition = WinCondition();
     return condition != nullptr && condition->IsWinConditionMet();
 }

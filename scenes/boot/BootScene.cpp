@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/ui/events/EventSystem.h"
+#include "puzzle/devpanel/DevPanelInitModule.h"
 #include "puzzle/scene/GameInitModule.h"
 #include "scenes/battle/BattleServicesBuilder.h"
 #include "shell/init/Initializer.h"
@@ -41,6 +42,7 @@ void Build() {
     Velmora::BlockGame::InitModuleCatalog modules;
     Velmora::BlockGame::AddShellInitModules(modules);
     Velmora::BlockGame::AddGameInitModules(modules);
+    Velmora::BlockGame::AddDevPanelInitModules(modules);
     Engine::ContentLoader content;
     auto settings = Velmora::BlockGame::ProjectInitSettings::Load(content, modules);
     const BuildEnvironment environment = ReadBuildEnvironment(content.Load("boot/boot.json"));

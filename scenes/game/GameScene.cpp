@@ -19,9 +19,11 @@
 #include "puzzle/turn/LevelController.h"
 #include "scenes/game/GameBattleBuilder.h"
 #include "scenes/game/GameCompleteBuilder.h"
+#include "scenes/game/GameDevPanelBuilder.h"
 #include "scenes/game/GameEffectsBuilder.h"
 #include "scenes/game/GameHudBuilder.h"
 #include "scenes/game/GameWorldBuilder.h"
+#include "scenes/settings/SettingsPanelBuilder.h"
 #include "shell/effects/FloatingTextController.h"
 #include "shell/effects/FloatingTextTemplates.h"
 #include "shell/effects/ParticlesController.h"
@@ -88,6 +90,8 @@ void Build() {
     level.previewParticle = world.preview;
 
     ReadBattleFigures(complete, BuildGameBattle(content, world, ui, templates.GetTransform()));
+    BuildSettingsPanel(content, ui, SettingsPanelScene::Game);
+    BuildGameDevPanel(content);
 
     root.AddComponent<GameController>().uiController = ui;
 }

@@ -20,6 +20,7 @@
 #include "puzzle/scene/GameData.h"
 #include "scenes/menu/MenuSkillTreeBuilder.h"
 #include "scenes/menu/PageWidgets.h"
+#include "scenes/settings/SettingsPanelBuilder.h"
 #include "shell/effects/FloatingTextController.h"
 #include "shell/effects/ParticlesController.h"
 #include "shell/skins/SkinController.h"
@@ -151,6 +152,8 @@ void Build() {
     BuildAdventure(menu.Child("adventure"), ui, colors);
     BuildMainMenu(menu.Child("mainMenu"), ui, colors);
     BuildSkillTreePage(content, ui);
+    // The settings popup opens over every page.
+    BuildSettingsPanel(content, ui, SettingsPanelScene::Menu);
 
     // The root wakes last: its MenuController sets up everything built above.
     Engine::Object& root = Engine::Object::Create("Menu");

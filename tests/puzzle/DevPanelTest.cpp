@@ -12,7 +12,7 @@
 #include "puzzle/devpanel/DevPanelToggle.h"
 
 using namespace Velmora::BlockGame;
-using Button = DevPanelGameButtons::Button;
+using Action = DevPanelGameButtons::Action;
 
 TEST(DevPanelToggle, TapsShowTheButtonsAndLongHoldsHideTheToggle) {
     struct Case {
@@ -41,27 +41,27 @@ TEST(DevPanelToggle, TheStaggerSkipsInactiveButtons) {
 }
 
 TEST(DevPanelGameButtons, ButtonsAndSessionsPerMode) {
-    EXPECT_TRUE(DevPanelGameButtons::IsShown(Button::Next, GameMode::Adventure));
-    EXPECT_FALSE(DevPanelGameButtons::IsShown(Button::Classic, GameMode::Classic));
-    EXPECT_TRUE(DevPanelGameButtons::IsShown(Button::Adventure, GameMode::Classic));
-    EXPECT_FALSE(DevPanelGameButtons::IsShown(Button::Adventure, GameMode::Adventure));
+    EXPECT_TRUE(DevPanelGameButtons::IsShown(Action::Next, GameMode::Adventure));
+    EXPECT_FALSE(DevPanelGameButtons::IsShown(Action::Classic, GameMode::Classic));
+    EXPECT_TRUE(DevPanelGameButtons::IsShown(Action::Adventure, GameMode::Classic));
+    EXPECT_FALSE(DevPanelGameButtons::IsShown(Action::Adventure, GameMode::Adventure));
 
     struct Case {
-        Button button;
+        Action button;
         ActiveSession current;
         std::optional<ActiveSession> next;
     };
     const ActiveSession adventure3(GameMode::Adventure, 3);
     const Case cases[] = {
-        {Button::Previous, ActiveSession(GameMode::Adventure, 0), ActiveSession(GameMode::Adventure, 0)},
-        {Button::Previous, adventure3, ActiveSession(GameMode::Adventure, 2)},
-        {Button::Next, adventure3, ActiveSession(GameMode::Adventure, 4)},
-        {Button::Restart, adventure3, adventure3},
-        {Button::Classic, adventure3, ActiveSession(GameMode::Classic, 0)},
-        {Button::Classic, ActiveSession(GameMode::Classic, 0), std::nullopt},
-        {Button::Adventure, ActiveSession(GameMode::Classic, 0), ActiveSession(GameMode::Adventure, 7)},
-        {Button::Adventure, adventure3, std::nullopt},
-        {Button::Fail, adventure3, std::nullopt},
+        {Action::Previous, ActiveSession(GameMode::Adventure, 0), ActiveSession(GameMode::Adventure, 0)},
+        {Action::Previous, adventure3, ActiveSession(GameMode::Adventure, 2)},
+        {Action::Next, adventure3, ActiveSession(GameMode::Adventure, 4)},
+        {Action::Restart, adventure3, adventure3},
+        {Action::Classic, adventure3, ActiveSession(GameMode::Classic, 0)},
+        {Action::Classic, ActiveSession(GameMode::Classic, 0), std::nullopt},
+        {Action::Adventure, ActiveSession(GameMode::Classic, 0), ActiveSession(GameMode::Adventure, 7)},
+        {Action::Adventure, adventure3, std::nullopt},
+        {Action::Fail, adventure3, std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<ActiveSession> got = DevPanelGameButtons::SessionFor(c.button, c.current, 7);
