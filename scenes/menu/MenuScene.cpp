@@ -18,6 +18,7 @@
 #include "puzzle/menu/UILogin.h"
 #include "puzzle/scene/GameData.h"
 #include "scenes/game/GameArt.h"
+#include "scenes/menu/MenuMapBuilder.h"
 #include "shell/effects/FloatingTextController.h"
 #include "shell/effects/ParticlesController.h"
 #include "shell/skins/SkinController.h"
@@ -180,6 +181,7 @@ void Build() {
     root.AddComponent<FloatingTextController>();
     SkinController& skins = root.AddComponent<SkinController>();
     if (GameData* data = GameData::Data()) skins.handler = SkinsHandler({data->LevelSkins()});
+    BuildMenuMap(content, root);
     root.AddComponent<MenuController>().uiController = ui;
 }
 
