@@ -126,4 +126,19 @@ void BM_MapViewFlingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MapViewFlingFrame);
 
+// The same map shown and left alone: the engine's own per-frame cost and allocations, the
+// baseline of the fling figure.
+void BM_MapViewIdleFrame(benchmark::State& state) {
+    MapViewBench bench;
+    for (int frame = 0; frame < 120; ++frame) bench.Step();
+    const long before = allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        bench.Step();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations.load() - before) / frames : 0.0;
+}
+BENCHMARK(BM_MapViewIdleFrame);
+
 }  // namespace
