@@ -73,6 +73,27 @@ TEST(MenuMap, OpensAtTheFurthestReachedLevelWithDoneCurrentAndLockedNodes) {
     }
 }
 
+// Past the last of the 41 levels (the last one won): the last level's chunk, every node passed,
+// the chunk's surplus nodes hidden, and the first chunk's ground only under level 1.
+TEST(MenuMap, PastTheLastLevelEveryNodeIsDoneAndTheSurplusNodesHide) {
+    MenuMapWorld world;
+    world.Open(41);
+    const MapChunkBehavior* last = world.map->ChunkView(4);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->StartLevelCount(), 40);
+    const MapLevelBehavior& node = Look(world, 40);
+    EXPECT_EQ(node.chapterIcon->GetColor(), node.openedCircle);
+    EXPECT_FALSE(node.outlineIcon->GetObject().ActiveSelf());
+    ASSERT_NE(last->FirstDisabledLevel(), nullptr);
+    for (std::size_t i = 0; i < last->levels.size(); ++i) EXPECT_EQ(last->levels[i]->GetObject().ActiveSelf(), i == 0) << "node " << i;
+    EXPECT_EQ(world.Node(41), nullptr);
+
+    const MapChunkBehavior* meadow = world.map->ChunkView(3);
+    ASSERT_NE(meadow, nullptr);
+    ASSERT_TRUE(meadow->bottom);
+    EXPECT_FALSE(meadow->bottom->ActiveSelf());
+}
+
 TEST(MenuMap, FollowsTheDraggedPointerAndAFlingDiesOutWithoutNewCopies) {
     MenuMapWorld world;
     world.Open(12);
