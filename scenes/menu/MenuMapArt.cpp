@@ -150,10 +150,13 @@ std::shared_ptr<Engine::Sprite> Ground(const Engine::ContentNode& bottom, float 
     auto texture = ArtKit::Canvas(width, height);
     Painter painter(*texture);
     const float edge = static_cast<float>(height) - rise;
-    const Shape hill = Shape::Ellipse({width * 0.5f, edge}, {width * 0.75f, rise * 0.95f})
-                           .Union(Shape::Rectangle({0.0f, 0.0f, static_cast<float>(width), edge}));
+    const Shape below = Shape::Rectangle({0.0f, 0.0f, static_cast<float>(width), edge});
+    const Shape crest = Shape::Ellipse({width * 0.5f, edge}, {width * 0.75f, rise * 0.95f});
+    const Shape hill = crest.Union(below);
     painter.Fill(hill, Paint::Linear({0, 0}, {0, static_cast<float>(height)}, bottom.Required<Color>("bottom"), bottom.Required<Color>("top")));
-    painter.Outline(hill, 0.08f * unit, Color(1, 1, 1, 0.12f));
+    painter.Pattern(hill, Shape::Dots(0.45f * unit, 0.05f * unit), Color(0, 0, 0, 0.12f));
+    // Only the crest is rimmed: the sides meet the screen's edges.
+    painter.Fill(crest.InnerOutline(0.08f * unit).Subtract(below), Color(1, 1, 1, 0.12f));
     return ArtKit::Finish(texture, "map ground", unit);
 }
 
