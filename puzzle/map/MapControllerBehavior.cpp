@@ -51,6 +51,8 @@ void MapControllerBehavior::Init(int amountOfLevels) {
     }
     views.clear();
     views.reserve(static_cast<std::size_t>(model.ChunkCapacity()));
+    // Made now, while the menu is being set up, so the nodes' event goes with the menu scene.
+    MapLevelAbstractBehavior::OnLevelClicked();
     UIController::PopupOpened().Subscribe(this, &MapControllerBehavior::OnPopupStateChanged);
     UIController::PopupClosed().Subscribe(this, &MapControllerBehavior::OnPopupStateChanged);
     initialised = true;
