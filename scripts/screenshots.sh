@@ -9,5 +9,5 @@ build_dir="${BUILD_DIR:-$root/build}"
 out_dir="$build_dir/screenshots"
 "$root/scripts/build.sh"
 mkdir -p "$out_dir"
-STONEWAKE_SCREENSHOT_DIR="$out_dir" "$build_dir/tests/stonewake_scenes_tests" --gtest_filter='GameScreenshot.*:MenuScreenshot.*:SettingsScreenshot.*'
+STONEWAKE_SCREENSHOT_DIR="$out_dir" "$build_dir/tests/stonewake_scenes_tests" --gtest_filter='GameScreenshot.*:MenuScreenshot.*:SettingsScreenshot.*:MapScreenshot.*'
 ls -1 "$out_dir"/*.png

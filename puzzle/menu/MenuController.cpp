@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneState.h"
 #include "foundation/logging/Debug.h"
+#include "puzzle/map/MapControllerBehavior.h"
 #include "puzzle/menu/UIAdventure.h"
 #include "puzzle/menu/UILogin.h"
 #include "puzzle/scene/GameData.h"
@@ -21,6 +22,7 @@ struct MenuControllerState {
     Engine::Ref<BlockGame::ParticlesController> particlesController;
     Engine::Ref<BlockGame::FloatingTextController> floatingTextController;
     Engine::Ref<BlockGame::SkinController> skinController;
+    Engine::Ref<Map::MapControllerBehavior> mapController;
     bool loadingGame = false;
 };
 
@@ -39,10 +41,13 @@ void MenuController::Awake() {
     state.particlesController = object.GetComponent<BlockGame::ParticlesController>();
     state.floatingTextController = object.GetComponent<BlockGame::FloatingTextController>();
     state.skinController = object.GetComponent<BlockGame::SkinController>();
+    state.mapController = object.GetComponent<Map::MapControllerBehavior>();
     if (uiController) uiController->Init();
     if (BlockGame::ParticlesController* particles = state.particlesController.Get()) particles->Init();
     if (BlockGame::FloatingTextController* texts = state.floatingTextController.Get()) texts->Init();
     if (BlockGame::SkinController* skins = state.skinController.Get()) skins->Init();
+    if (Map::MapControllerBehavior* map = state.mapController.Get(); map != nullptr && GameData::Data() != nullptr)
+        map->Init(GameData::Data()->LevelDatabase().AmountOfLevels());
     if (uiController) uiController->InitPages();
 }
 
@@ -65,9 +70,13 @@ void MenuController::LoadGame(const ActiveSession& session) {
     Overlay::Show(OverlayDuration, [] { Bootstrap::SceneLoader::LoadGame(); }, true);
 }
 
-// The adventure map is not part of this game yet: the page shows no map.
-void MenuController::OnAdventurePageOpened() {}
-void MenuController::OnAdventurePageClosed() {}
+void MenuController::OnAdventurePageOpened() {
+    if (Map::MapControllerBehavior* map = State().mapController.Get()) map->Show(UIAdventure::MaxLevelReached());
+}
+
+void MenuController::OnAdventurePageClosed() {
+    if (Map::MapControllerBehavior* map = State().mapController.Get()) map->Hide();
+}
 
 void MenuController::OnClassicModeSelected() { LoadGame(ActiveSession(GameMode::Classic, 0)); }
 

@@ -8,6 +8,7 @@
 #include "engine/art/Painter.h"
 #include "engine/art/Shape.h"
 #include "engine/render/Texture.h"
+#include "scenes/game/ArtKit.h"
 
 namespace Stonewake::Scenes {
 
@@ -23,24 +24,10 @@ using Engine::Vector2;
 constexpr float UiPixelsPerUnit = 100.0f;
 constexpr float WorldPixelsPerUnit = 64.0f;
 
-Color Hex(std::uint32_t rgb, float alpha = 1.0f) {
-    return Color::FromBytes(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)).WithAlpha(alpha);
-}
-
-std::shared_ptr<Engine::Texture> Canvas(int width, int height) { return Engine::Texture::Create(width, height); }
-
-std::shared_ptr<Engine::Sprite> Finish(const std::shared_ptr<Engine::Texture>& texture, const char* name, float pixelsPerUnit,
-                                       float border = 0.0f) {
-    texture->name = name;
-    texture->Apply();
-    auto sprite = Engine::Sprite::FromTexture(texture, pixelsPerUnit, {border, border, border, border});
-    sprite->name = name;
-    return sprite;
-}
-
-Rect Inset(int width, int height, float margin) {
-    return {margin, margin, static_cast<float>(width) - 2.0f * margin, static_cast<float>(height) - 2.0f * margin};
-}
+using ArtKit::Canvas;
+using ArtKit::Finish;
+using ArtKit::Hex;
+using ArtKit::Inset;
 
 // A night-blue wash, lighter where the board sits, with faint diagonal weave.
 std::shared_ptr<Engine::Sprite> Backdrop() {

@@ -19,6 +19,7 @@
 #include "puzzle/menu/UIMainMenu.h"
 #include "puzzle/scene/GameData.h"
 #include "scenes/menu/MenuSkillTreeBuilder.h"
+#include "scenes/menu/MenuMapBuilder.h"
 #include "scenes/menu/PageWidgets.h"
 #include "scenes/settings/SettingsPanelBuilder.h"
 #include "shell/effects/FloatingTextController.h"
@@ -161,6 +162,7 @@ void Build() {
     root.AddComponent<FloatingTextController>();
     SkinController& skins = root.AddComponent<SkinController>();
     if (GameData* data = GameData::Data()) skins.handler = SkinsHandler({data->LevelSkins()});
+    BuildMenuMap(content, root);
     root.AddComponent<MenuController>().uiController = ui;
 }
 
