@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/log/RunGuarded.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NullRenderDevice.h"
 #include "engine/render/OverlayPasses.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RendererRegistry.h"
@@ -50,12 +51,22 @@ struct RenderSystem::SortEntry {
     }
 };
 
-RenderSystem::RenderSystem(Runtime& runtime_, std::shared_ptr<IRenderDevice> device_)
-    : runtime(runtime_), device(std::move(device_)) {
+RenderSystem::RenderSystem(Runtime& runtime_)
+    : runtime(runtime_), renderers(runtime_.GetService<RendererRegistry>()), device(std::make_shared<NullRenderDevice>()) {
     hook = runtime.AddFrameHook(FramePhase::Render, FrameHookOrder, [this] { RenderFrame(); });
 }
 
 RenderSystem::~RenderSystem() = default;
+
+RenderSystem& RenderSystem::Install(Runtime& owner, std::shared_ptr<IRenderDevice> output) {
+    RenderSystem& system = owner.GetService<RenderSystem>();
+    system.SetDevice(std::move(output));
+    return system;
+}
+
+void RenderSystem::SetDevice(std::shared_ptr<IRenderDevice> value) {
+    device = value ? std::move(value) : std::make_shared<NullRenderDevice>();
+}
 
 Color RenderSystem::BuildFrame(DrawList& list) {
     list.Clear();
@@ -65,7 +76,7 @@ Color RenderSystem::BuildFrame(DrawList& list) {
     sorted.clear();
     const int64_t frameNumber = Time::FrameCount();
     const float deltaTime = Time::DeltaTime();
-    for (Renderer* renderer : RendererRegistry::Listed()) {
+    for (Renderer* renderer : renderers.Listed()) {
         if (!renderer->IsActiveAndEnabled()) continue;
         renderer->SharedMaterial()->AdvanceScroll(frameNumber, deltaTime);
         renderer->UpdatePlacement();

@@ -10,20 +10,28 @@
 
 namespace Engine {
 
+class RendererRegistry;
 class Runtime;
 
 // The frame's drawing, run in FramePhase::Render: for each enabled camera by depth, every
 // listed renderer by sorting order, then depth, then enabling order, as screen-space commands;
-// then the overlay (UI) passes; then the whole list goes to the device. One per runtime; it
-// removes its frame hook when destroyed. Main thread only.
+// then the overlay (UI) passes; then the whole list goes to the device. One per runtime (a
+// runtime service, made on first use, drawing to a null device until it is given one); it
+// removes its frame hook when the runtime ends. Main thread only.
 class RenderSystem {
 public:
     static constexpr int FrameHookOrder = 0;
 
-    RenderSystem(Runtime& runtime, std::shared_ptr<IRenderDevice> device);
+    explicit RenderSystem(Runtime& runtime);
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
     ~RenderSystem();
+
+    // The runtime's render system, drawing to output from now on.
+    static RenderSystem& Install(Runtime& owner, std::shared_ptr<IRenderDevice> output);
+
+    // Where frames go from now on; null stands for the null device (drawing nowhere).
+    void SetDevice(std::shared_ptr<IRenderDevice> value);
 
     // Builds the frame into list and returns the colour to clear to (engine cost only).
     Color BuildFrame(DrawList& list);
@@ -40,6 +48,7 @@ public:
 
 private:
     Runtime& runtime;
+    RendererRegistry& renderers;
     std::shared_ptr<IRenderDevice> device;
     CallbackHandle hook;
     struct SortEntry;
