@@ -55,8 +55,12 @@ private:
 
     DrawList frame;
     Color frameClear = Color::Black();
-    // Kept between frames so its memory is reused.
+    // The frame's sort keys in the registry's order, and the renderers in drawing order. The
+    // order is kept from frame to frame while the registry holds the same renderers and their
+    // keys still sort in it, so a steady scene is not sorted again. Both keep their memory.
+    std::vector<uint64_t> keys;
     std::vector<SortEntry> sorted;
+    uint64_t sortedVersion = ~uint64_t{0};
 };
 
 }  // namespace Engine

@@ -12,6 +12,7 @@ void RendererRegistry::Add(Renderer& renderer) {
     renderer.listIndex = static_cast<int>(listed.size());
     renderer.sequence = nextSequence++;
     listed.push_back(&renderer);
+    ++version;
 }
 
 void RendererRegistry::Remove(Renderer& renderer) {
@@ -22,6 +23,7 @@ void RendererRegistry::Remove(Renderer& renderer) {
     last->listIndex = renderer.listIndex;
     listed.pop_back();
     renderer.listIndex = -1;
+    ++version;
 }
 
 }  // namespace Engine

@@ -19,6 +19,9 @@ public:
     static RendererRegistry& Current();
 
     const std::vector<Renderer*>& Listed() const { return listed; }
+    // Changes whenever a renderer is listed or dropped: while it stays the same, Listed() holds
+    // the same renderers in the same order.
+    uint64_t Version() const { return version; }
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
@@ -26,6 +29,7 @@ public:
 private:
     std::vector<Renderer*> listed;
     uint64_t nextSequence = 1;
+    uint64_t version = 0;
 };
 
 }  // namespace Engine

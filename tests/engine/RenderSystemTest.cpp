@@ -56,6 +56,24 @@ TEST(Renderer, DrawsBySortingOrderThenFarthestFirstThenEnablingOrder) {
     EXPECT_EQ(DrawnIds(world.Build()), (std::vector<int>{2, 3, 1, 4}));
 }
 
+// The same renderers from frame to frame keep their drawing order only while their keys allow it.
+TEST(Renderer, ARendererMovedInOrderOrDepthIsDrawnInItsNewPlace) {
+    RenderTestWorld world;
+    auto sprite = Sprite::FromTexture(Texture::Create(8, 8));
+    SpriteRenderer& moving = MakeSprite(1, 0, 0, sprite);
+    MakeSprite(2, 0, 0, sprite);
+    MakeSprite(3, 0, 0, sprite);
+    EXPECT_EQ(DrawnIds(world.Build()), (std::vector<int>{1, 2, 3}));
+    moving.sortingOrder = 1;
+    EXPECT_EQ(DrawnIds(world.Build()), (std::vector<int>{2, 3, 1}));
+    moving.sortingOrder = 0;
+    moving.GetTransform().SetPosition({0, 0, 1});
+    EXPECT_EQ(DrawnIds(world.Build()), (std::vector<int>{1, 2, 3})) << "farther first";
+    moving.GetTransform().SetPosition({0, 0, -1});
+    EXPECT_EQ(DrawnIds(world.Build()), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(DrawnIds(world.Build()), (std::vector<int>{2, 3, 1})) << "a steady frame keeps it";
+}
+
 TEST(Renderer, NothingIsDrawnWithoutACameraAndEachCameraDrawsTheWorld) {
     RenderTestWorld world;
     MakeSprite(1, 0, 0, Sprite::FromTexture(Texture::Create(8, 8)));
