@@ -16,6 +16,8 @@ struct DrawVertex {
     Vector2 position;
     Vector2 uv;
     Color color;
+
+    bool operator==(const DrawVertex&) const = default;
 };
 
 // One thing to draw, in screen space (pixels from the lower-left corner of the window).
@@ -35,6 +37,9 @@ struct DrawCommand {
     // Screen-space scissor rect (UI masks); hasClip false draws unclipped.
     bool hasClip = false;
     Rect clip;
+
+    // Same fields: the same drawing, as long as the textures' pixels are the same too.
+    bool operator==(const DrawCommand&) const = default;
 };
 
 }  // namespace Engine

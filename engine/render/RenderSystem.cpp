@@ -13,6 +13,7 @@
 #include "engine/render/OverlayPasses.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RendererRegistry.h"
+#include "engine/render/Texture.h"
 #include "engine/screen/Screen.h"
 #include "engine/sdl/SdlOffscreenRenderer.h"
 #include "engine/time/Time.h"
@@ -92,6 +93,8 @@ RenderSystem& RenderSystem::Install(Runtime& owner, std::shared_ptr<IRenderDevic
 
 void RenderSystem::SetDevice(std::shared_ptr<IRenderDevice> value) {
     device = value ? std::move(value) : std::make_shared<NullRenderDevice>();
+    // A new device shows nothing yet.
+    redrawRequested = true;
 }
 
 Color RenderSystem::BuildFrame(DrawList& list) {
@@ -144,13 +147,32 @@ Color RenderSystem::BuildFrame(DrawList& list) {
     return clear;
 }
 
+void RenderSystem::StampTextures(const DrawList& list, std::vector<TextureStamp>& stamps) {
+    stamps.clear();
+    for (const DrawCommand& command : list.Commands()) {
+        if (command.texture != nullptr) stamps.push_back({command.texture->Id(), command.texture->Version()});
+    }
+}
+
+bool RenderSystem::LooksLikeShown(Vector2Int outputSize) const {
+    return frameClear == shownClear && outputSize == shownSize && frame == shown && frameStamps == shownStamps;
+}
+
 void RenderSystem::RenderFrame() {
     frameClear = BuildFrame(frame);
+    StampTextures(frame, frameStamps);
+    const Vector2Int outputSize = device->OutputSize();
+    if (!redrawRequested && device->KeepsLastPicture() && LooksLikeShown(outputSize)) return;
     device->Present({frameClear, frame});
+    std::swap(frame, shown);
+    std::swap(frameStamps, shownStamps);
+    shownClear = frameClear;
+    shownSize = outputSize;
+    redrawRequested = false;
 }
 
 bool RenderSystem::SaveLastFrame(const std::filesystem::path& path) const {
-    return SdlOffscreenRenderer::SavePng({frameClear, frame}, {Screen::Width(), Screen::Height()}, path);
+    return SdlOffscreenRenderer::SavePng({shownClear, shown}, {Screen::Width(), Screen::Height()}, path);
 }
 
 }  // namespace Engine
