@@ -160,9 +160,13 @@ bool RenderSystem::LooksLikeShown(Vector2Int outputSize) const {
 
 void RenderSystem::RenderFrame() {
     frameClear = BuildFrame(frame);
-    StampTextures(frame, frameStamps);
     const Vector2Int outputSize = device->OutputSize();
-    if (!redrawRequested && device->KeepsLastPicture() && LooksLikeShown(outputSize)) return;
+    // Only a device that keeps its picture can be spared a frame; any other takes every one (a
+    // device that starts keeping it is a new device, which redraws first).
+    if (device->KeepsLastPicture()) {
+        StampTextures(frame, frameStamps);
+        if (!redrawRequested && LooksLikeShown(outputSize)) return;
+    }
     device->Present({frameClear, frame});
     std::swap(frame, shown);
     std::swap(frameStamps, shownStamps);
