@@ -62,7 +62,8 @@ struct RenderSystem::SortEntry {
     uint64_t key;
     uint64_t sequence;
     Renderer* renderer;
-    // Drawing reads it too: fetched ahead with the renderer.
+    // Drawing reads it too, so it is fetched ahead with the renderer. Only ever prefetched, never
+    // read through: a material swapped while the order is kept leaves it stale, which costs a miss.
     const Material* material;
     // Where the renderer is listed in the registry (and its key in the frame's keys).
     uint32_t listed;
