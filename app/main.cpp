@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         // Without an output the game plays silent; the audio system has said why.
         static_cast<void>(Engine::AudioSystem::Current().OpenOutput());
     }
-    Engine::RenderSystem renderSystem(runtime, device);
+    Engine::RenderSystem& renderSystem = Engine::RenderSystem::Install(runtime, device);
     std::unique_ptr<Engine::SdlEventPump> events;
     if (window) events = std::make_unique<Engine::SdlEventPump>(runtime, *window);
 
@@ -99,6 +99,8 @@ int main(int argc, char** argv) {
         else
             screenshotFailed = true;
     }
+    // The window's device goes with the window, which ends before the runtime.
+    renderSystem.SetDevice(nullptr);
     // Read after the quit hooks: the quit-time save reports a failure through the exit code.
     runtime.Quit();
     const int exitCode = runtime.GetApplicationState().exitCode;

@@ -35,7 +35,7 @@ constexpr int Projectiles = 50;
 struct BattleBench {
     std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
     std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::RenderSystem> render;
+    Engine::RenderSystem* render = nullptr;
     BattleContent content;
     Stonewake::Scenes::BattleScene scene;
 
@@ -47,7 +47,7 @@ struct BattleBench {
         options.clock = clock;
         options.persistentDataPath = folder;
         runtime = std::make_unique<Engine::Runtime>(options);
-        render = std::make_unique<Engine::RenderSystem>(*runtime, std::make_shared<Engine::NullRenderDevice>());
+        render = &Engine::RenderSystem::Install(*runtime, std::make_shared<Engine::NullRenderDevice>());
         runtime->GetSceneManager().RegisterScene("Battle", [this](Engine::Scene&) { Build(); });
         runtime->Boot("Battle");
         Engine::Random::InitState(3);

@@ -24,7 +24,7 @@ using Velmora::BlockGame::LevelController;
 struct ColdStart {
     std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
     std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::RenderSystem> render;
+    Engine::RenderSystem* render = nullptr;
 
     explicit ColdStart(Stonewake::Scenes::SceneOptions scenes) {
         setenv(Engine::ContentLoader::RootVariable, STONEWAKE_CONTENT_DIR, 1);
@@ -35,7 +35,7 @@ struct ColdStart {
         options.persistentDataPath = folder;
         options.contentPath = STONEWAKE_CONTENT_DIR;
         runtime = std::make_unique<Engine::Runtime>(options);
-        render = std::make_unique<Engine::RenderSystem>(*runtime, std::make_shared<Engine::NullRenderDevice>());
+        render = &Engine::RenderSystem::Install(*runtime, std::make_shared<Engine::NullRenderDevice>());
         Stonewake::Scenes::RegisterScenes(*runtime, scenes);
         runtime->Boot(Stonewake::Scenes::FirstSceneName);
     }
@@ -61,7 +61,6 @@ void BM_ColdStartToTheFirstMenuFrame(benchmark::State& state) {
         start.StepUntil([&] { return start.Loaded("Menu"); });
         benchmark::DoNotOptimize(start.runtime.get());
         state.PauseTiming();
-        start.render.reset();
         start.runtime.reset();
         state.ResumeTiming();
     }
@@ -74,7 +73,6 @@ void BM_ColdStartToTheFirstBoardFrameOfALevel(benchmark::State& state) {
         start.StepUntil([&] { return start.Loaded("Game") && LevelController::Instance() != nullptr; });
         benchmark::DoNotOptimize(start.runtime.get());
         state.PauseTiming();
-        start.render.reset();
         start.runtime.reset();
         state.ResumeTiming();
     }

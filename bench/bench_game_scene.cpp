@@ -29,7 +29,7 @@ using namespace Velmora::BlockGame;
 struct GameBench {
     std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
     std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::RenderSystem> render;
+    Engine::RenderSystem* render = nullptr;
 
     GameBench() {
         setenv(Engine::ContentLoader::RootVariable, STONEWAKE_CONTENT_DIR, 1);
@@ -40,7 +40,7 @@ struct GameBench {
         options.persistentDataPath = folder;
         options.contentPath = STONEWAKE_CONTENT_DIR;
         runtime = std::make_unique<Engine::Runtime>(options);
-        render = std::make_unique<Engine::RenderSystem>(*runtime, std::make_shared<Engine::NullRenderDevice>());
+        render = &Engine::RenderSystem::Install(*runtime, std::make_shared<Engine::NullRenderDevice>());
         Stonewake::Scenes::RegisterScenes(*runtime);
         // The boot states end in the menu; this measures the game alone.
         runtime->GetSceneManager().RegisterScene("Menu", [](Engine::Scene&) {});

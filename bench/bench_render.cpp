@@ -1,6 +1,7 @@
-// Cost of drawing a busy frame: 2,000 world sprites and 200 UI widgets. "Build" is the engine's
-// own share (collecting, sorting and turning everything into screen-space commands, as the null
-// device sees it); "SoftwareDraw" adds SDL's software renderer filling the pixels offscreen.
+// Cost of drawing a busy frame: world sprites (2,000, and 20,000 to show how it scales) and 200
+// UI widgets. "Build" is the engine's own share (collecting, sorting and turning everything into
+// screen-space commands, as the null device sees it); "SoftwareDraw" adds SDL's software renderer
+// filling the pixels offscreen.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -24,13 +25,12 @@ namespace {
 
 using namespace Engine;
 
-constexpr int SpriteCount = 2000;
 constexpr int WidgetCount = 200;
 
 // A booted runtime whose only scene holds a camera, the sprites and a canvas of images.
 class BusyScene {
 public:
-    BusyScene() : runtime(Options()), renderSystem(runtime, std::make_shared<NullRenderDevice>()) {
+    explicit BusyScene(int spriteCount) : runtime(Options()), renderSystem(RenderSystem::Install(runtime, std::make_shared<NullRenderDevice>())) {
         runtime.GetSceneManager().RegisterScene("Bench", [](Scene&) {});
         runtime.Boot("Bench");
         Random::InitState(7);
@@ -40,10 +40,10 @@ public:
         cameraObject.AddComponent<Camera>();
 
         // Block-sized sprites: 32 texels shown 0.3 units (about 29 screen pixels) wide, so the
-        // 2,000 of them cover the 540 x 960 screen about three times over.
+        // first 2,000 of them cover the 540 x 960 screen about three times over.
         auto blocks = Texture::Create(32, 32, Color::White());
         auto block = Sprite::Create(blocks, Rect{0, 0, 32, 32}, {0.5f, 0.5f}, 32.0f / 0.3f, SpriteBorder{4, 4, 4, 4});
-        for (int i = 0; i < SpriteCount; ++i) {
+        for (int i = 0; i < spriteCount; ++i) {
             Object& object = Object::Create("Block");
             object.GetTransform().SetPosition({Random::Range(-2.8f, 2.8f), Random::Range(-5.0f, 5.0f), Random::Range(-1.0f, 1.0f)});
             object.GetTransform().SetRotation(i % 7 == 0 ? 15.0f : 0.0f);
@@ -82,11 +82,11 @@ private:
     }
 
     Runtime runtime;
-    RenderSystem renderSystem;
+    RenderSystem& renderSystem;
 };
 
 void BM_BuildFrame(benchmark::State& state) {
-    BusyScene scene;
+    BusyScene scene(static_cast<int>(state.range(0)));
     DrawList list;
     for (auto _ : state) {
         scene.Build(list);
@@ -94,10 +94,10 @@ void BM_BuildFrame(benchmark::State& state) {
     }
     state.counters["commands"] = static_cast<double>(list.Size());
 }
-BENCHMARK(BM_BuildFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildFrame)->Arg(2000)->Arg(20000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 void BM_SoftwareDrawOffscreen(benchmark::State& state) {
-    BusyScene scene;
+    BusyScene scene(2000);
     SdlOffscreenRenderer offscreen({540, 960});
     DrawList list;
     for (auto _ : state) {

@@ -3,21 +3,24 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/core/Runtime.h"
+
 namespace Engine {
 
 namespace {
-std::array<std::string, Layers::Count>& Names() {
-    static std::array<std::string, Layers::Count> names = [] {
-        std::array<std::string, Layers::Count> builtIn{};
-        builtIn[0] = "Default";
-        builtIn[1] = "TransparentFX";
-        builtIn[2] = "Ignore Raycast";
-        builtIn[4] = "Water";
-        builtIn[5] = "UI";
-        return builtIn;
-    }();
-    return names;
-}
+// The layer names of one runtime (a runtime service): the built-in ones until the game names more.
+struct LayerNames {
+    explicit LayerNames(Runtime&) {
+        names[0] = "Default";
+        names[1] = "TransparentFX";
+        names[2] = "Ignore Raycast";
+        names[4] = "Water";
+        names[5] = "UI";
+    }
+    std::array<std::string, Layers::Count> names{};
+};
+
+std::array<std::string, Layers::Count>& Names() { return Runtime::Current().GetService<LayerNames>().names; }
 }  // namespace
 
 void Layers::Define(int layer, std::string name) {

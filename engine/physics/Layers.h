@@ -7,9 +7,10 @@
 
 namespace Engine {
 
-// The 32 collision layers and their names, shared by the whole program. Layers 0 "Default",
-// 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water" and 5 "UI" are built in; the game names the
-// others at start-up. Main thread only.
+// The 32 collision layers and their names. Layers 0 "Default", 1 "TransparentFX",
+// 2 "Ignore Raycast", 4 "Water" and 5 "UI" are built in; the game names the others at start-up.
+// The names belong to the current runtime (a new runtime starts with the built-in ones).
+// Main thread only.
 class Layers {
 public:
     static constexpr int Count = 32;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/screen/Screen.h"
 
@@ -9,26 +10,35 @@ namespace Engine {
 
 namespace {
 
-std::vector<Camera*>& EnabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
+// The enabled cameras of one runtime, in the order they were enabled (a runtime service).
+struct EnabledCameraList {
+    explicit EnabledCameraList(Runtime&) {}
+    std::vector<Camera*> cameras;
+};
+
+std::vector<Camera*>& EnabledCameras() { return Runtime::Current().GetService<EnabledCameraList>().cameras; }
 
 }  // namespace
 
-Camera::~Camera() { std::erase(EnabledCameras(), this); }
+Camera::~Camera() {
+    // A camera that was never enabled is in no list; one outliving its runtime has none left.
+    if (!Runtime::HasCurrent()) return;
+    if (EnabledCameraList* list = Runtime::Current().FindService<EnabledCameraList>()) std::erase(list->cameras, this);
+}
 
 void Camera::OnEnable() {
-    if (std::find(EnabledCameras().begin(), EnabledCameras().end(), this) == EnabledCameras().end()) EnabledCameras().push_back(this);
+    std::vector<Camera*>& cameras = EnabledCameras();
+    if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.push_back(this);
 }
 
 void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 Camera* Camera::Main() {
-    for (Camera* camera : EnabledCameras()) {
+    const std::vector<Camera*>& cameras = EnabledCameras();
+    for (Camera* camera : cameras) {
         if (camera->tag == MainCameraTag) return camera;
     }
-    return EnabledCameras().empty() ? nullptr : EnabledCameras().front();
+    return cameras.empty() ? nullptr : cameras.front();
 }
 
 std::vector<Camera*> Camera::AllCameras() {

@@ -17,7 +17,8 @@ enum class CameraClearFlags { SolidColor, Nothing };
 // An orthographic camera looking along +z. orthographicSize is half the view's height in world
 // units; the view covers the camera's viewport (normalised, of the screen). Screen points are
 // pixels from the lower-left corner of the screen; their z is the distance in front of the
-// camera. Cameras draw in ascending depth. Main thread only.
+// camera. Cameras draw in ascending depth. The enabled cameras are kept by the current runtime,
+// so Main and AllCameras see only that runtime's. Main thread only.
 class Camera : public Component {
 public:
     static constexpr const char* MainCameraTag = "MainCamera";

@@ -16,6 +16,8 @@ struct DrawVertex {
     Vector2 position;
     Vector2 uv;
     Color color;
+
+    bool operator==(const DrawVertex&) const = default;
 };
 
 // One thing to draw, in screen space (pixels from the lower-left corner of the window).
@@ -25,16 +27,20 @@ struct DrawVertex {
 struct DrawCommand {
     enum class Kind : uint8_t { Quad, Triangles };
 
-    Kind kind = Kind::Quad;
+    // Widest first, so a frame's thousands of commands carry no padding between fields.
     const Texture* texture = nullptr;
     Rect uv{0, 0, 1, 1};
     std::array<Vector2, 4> corners{};
     Color color = Color::White();
+    // Screen-space scissor rect (UI masks); hasClip false draws unclipped.
+    Rect clip;
     uint32_t firstVertex = 0;
     uint32_t vertexCount = 0;
-    // Screen-space scissor rect (UI masks); hasClip false draws unclipped.
+    Kind kind = Kind::Quad;
     bool hasClip = false;
-    Rect clip;
+
+    // Same fields: the same drawing, as long as the textures' pixels are the same too.
+    bool operator==(const DrawCommand&) const = default;
 };
 
 }  // namespace Engine

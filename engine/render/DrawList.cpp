@@ -19,7 +19,7 @@ void DrawList::ApplyClip(DrawCommand& command) const {
 
 void DrawList::AddQuad(const Texture* texture, Rect uv, const std::array<Vector2, 4>& corners, Color color) {
     // Built whole and copied in once: quads are most of a frame's commands.
-    DrawCommand command{DrawCommand::Kind::Quad, texture, uv, corners, color, 0, 0, false, Rect{}};
+    DrawCommand command{texture, uv, corners, color, Rect{}, 0, 0, DrawCommand::Kind::Quad, false};
     ApplyClip(command);
     commands.push_back(command);
 }

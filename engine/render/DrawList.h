@@ -35,6 +35,9 @@ public:
     std::size_t Size() const { return commands.size(); }
     bool Empty() const { return commands.empty(); }
 
+    // The same commands and vertices (texture contents are not compared).
+    bool operator==(const DrawList& other) const { return commands == other.commands && vertices == other.vertices; }
+
 private:
     void ApplyClip(DrawCommand& command) const;
 

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RendererRegistry.h"
 
@@ -8,7 +9,10 @@ namespace Engine {
 Renderer::Renderer(const Renderer& other)
     : Component(other), sortingOrder(other.sortingOrder), material(other.material) {}
 
-Renderer::~Renderer() { RendererRegistry::Remove(*this); }
+Renderer::~Renderer() {
+    // Only a listed renderer is in its runtime's registry, and a listed one never outlives it.
+    if (listIndex >= 0 && Runtime::HasCurrent()) RendererRegistry::Current().Remove(*this);
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> value) {
     material = value ? std::move(value) : std::make_shared<Material>();
@@ -19,9 +23,9 @@ Material& Renderer::GetMaterial() {
     return *material;
 }
 
-void Renderer::OnEnable() { RendererRegistry::Add(*this); }
+void Renderer::OnEnable() { RendererRegistry::Current().Add(*this); }
 
-void Renderer::OnDisable() { RendererRegistry::Remove(*this); }
+void Renderer::OnDisable() { RendererRegistry::Current().Remove(*this); }
 
 void Renderer::UpdatePlacement() {
     // One walk up the hierarchy for both values, the same arithmetic as Transform::TransformPoint.

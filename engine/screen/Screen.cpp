@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
+
 namespace Engine {
 
-ScreenInfo& Screen::State() {
-    static ScreenInfo state;
-    return state;
-}
+namespace {
+// The screen facts of one runtime (a runtime service): a new runtime starts on the headless defaults.
+struct ScreenState {
+    explicit ScreenState(Runtime&) {}
+    ScreenInfo info;
+};
+}  // namespace
+
+ScreenInfo& Screen::State() { return Runtime::Current().GetService<ScreenState>().info; }
 
 void Screen::Set(const ScreenInfo& info) {
     ScreenInfo clean = info;

@@ -5,8 +5,8 @@
 namespace Engine {
 
 // The screen the game draws on: set by the render device (or by tests), read by the camera, the
-// UI and the game. Headless it is 540 x 960 pixels at 326 dpi with the whole screen safe.
-// Main thread only.
+// UI and the game. Headless it is 540 x 960 pixels at 326 dpi with the whole screen safe. The
+// facts belong to the current runtime, which starts on those defaults. Main thread only.
 class Screen {
 public:
     static int Width() { return State().width; }

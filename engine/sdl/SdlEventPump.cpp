@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/X11ErrorGuard.h"
 
@@ -24,6 +25,11 @@ void SdlEventPump::SetPaused(bool paused) {
     if (runtime.GetApplicationState().paused != paused) runtime.SetPaused(paused);
 }
 
+void SdlEventPump::RequestRedraw() {
+    // The window lost its picture: the next frame is presented even if nothing moved.
+    if (RenderSystem* render = runtime.FindService<RenderSystem>()) render->RequestRedraw();
+}
+
 void SdlEventPump::HandleWindowEvent(const SDL_Event& event) {
     if (event.window.windowID != window.WindowId()) return;
     switch (event.window.event) {
@@ -31,8 +37,16 @@ void SdlEventPump::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(false); break;
         case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: window.UpdateScreen(); break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            SetPaused(false);
+            RequestRedraw();
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            window.UpdateScreen();
+            RequestRedraw();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED: RequestRedraw(); break;
         case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
         default: break;
     }

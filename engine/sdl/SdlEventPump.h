@@ -12,7 +12,8 @@ class SdlWindow;
 
 // Turns SDL's events into the engine's: the mouse and the first finger of a touch feed "Point"
 // and "Click"; focus changes feed Runtime::SetFocus, minimising and restoring SetPaused; closing
-// the window asks the application to quit. Main thread only, called once per frame before the
+// the window asks the application to quit; showing, exposing, restoring or resizing it asks the
+// render system to present the next frame even if it is unchanged. Main thread only, called once per frame before the
 // runtime steps.
 class SdlEventPump {
 public:
@@ -27,6 +28,7 @@ private:
     void HandleWindowEvent(const SDL_Event& event);
     void SetFocus(bool focused);
     void SetPaused(bool paused);
+    void RequestRedraw();
 
     Runtime& runtime;
     SdlWindow& window;

@@ -19,6 +19,9 @@ public:
 
     Vector2Int OutputSize() const override;
     void Present(const RenderFrame& frame) override;
+    // The window shows what was presented until the next present (an expose or resize asks the
+    // render system for a redraw).
+    bool KeepsLastPicture() const override { return true; }
 
 private:
     SDL_Renderer* renderer;

@@ -73,7 +73,7 @@ struct BattleStrip {
 
 TEST(BattleScreenshot, MidWaveAndThePerkChoice) {
     BattleStrip strip;
-    Engine::RenderSystem render(strip.player.Runtime(), std::make_shared<Engine::NullRenderDevice>());
+    Engine::RenderSystem& render = Engine::RenderSystem::Install(strip.player.Runtime(), std::make_shared<Engine::NullRenderDevice>());
     for (int i = 0; i < 3; ++i) strip.scene.waves->SpawnNextWave();
     strip.player.StepSeconds(2.5);
     BlockGame::Velmora::GameplayEvents::TurnData turn;

@@ -116,7 +116,7 @@ void SaveShot(const Engine::RenderSystem& render, const std::string& name) {
 
 TEST(GameBattle, ScreenshotsOfAWaveAndOfThePerkChoice) {
     GameSceneWorld world({GameMode::Adventure, FirstBattleLevel});
-    Engine::RenderSystem render(world.player.Runtime(), std::make_shared<Engine::NullRenderDevice>());
+    Engine::RenderSystem& render = Engine::RenderSystem::Install(world.player.Runtime(), std::make_shared<Engine::NullRenderDevice>());
     world.SkipStartAnimation();
     int nextCell = 0;
     PlaySingles(world, nextCell, 3);

@@ -86,6 +86,7 @@ TEST(Camera, FollowsTheScreenSizeAndPicksTheMainCamera) {
 }
 
 TEST(Screen, KeepsItsFactsSaneAndResetsToTheHeadlessDefaults) {
+    HeadlessPlayer player;
     Engine::Screen::Reset();
     EXPECT_EQ(Engine::Screen::Width(), 540);
     EXPECT_EQ(Engine::Screen::Height(), 960);

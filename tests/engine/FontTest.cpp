@@ -7,6 +7,7 @@
 #include "engine/render/text/Font.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/render/text/TextRun.h"
+#include "tests/support/HeadlessPlayer.h"
 
 namespace Stonewake::Testing {
 namespace {
@@ -137,6 +138,8 @@ TEST_F(FontTest, BoldIsWiderAndAMissingFontIsReportedNotFatal) {
         if (level == Engine::LogLevel::Error) errors.push_back(line);
     });
     EXPECT_EQ(Engine::Font::Load("/nonexistent/font.ttf"), nullptr);
+    // The default font belongs to a runtime.
+    HeadlessPlayer player;
     Engine::Font::SetDefaultFontPath("/nonexistent/font.ttf");
     EXPECT_EQ(Engine::Font::Default(), nullptr);
     listener.Reset();

@@ -276,12 +276,12 @@ TEST(Physics2D, CopiedColliderJoinsTheWorldOnItsOwn) {
 }
 
 TEST(Physics2D, LayerNamesAndMasks) {
+    HeadlessPlayer player;
     EXPECT_EQ(Engine::Layers::NameToLayer("UI"), 5);
     EXPECT_EQ(Engine::Layers::NameToLayer("Nowhere"), -1);
     Engine::Layers::Define(9, "Enemies");
     EXPECT_EQ(Engine::Layers::GetMask({"Enemies", "Default", "Nowhere"}), (1u << 9) | 1u);
     EXPECT_THROW(Engine::Layers::Define(32, "x"), std::out_of_range);
-    HeadlessPlayer player;
     player.Boot();
     EXPECT_THROW(MakeBox("bad", {0, 0}, {1, 1}, 40), std::out_of_range);
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/render/IRenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/screen/Screen.h"
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlWindow.h"
@@ -103,6 +105,29 @@ TEST(RenderSdlInput, MouseAndSingleTouchFeedPointAndClickFromTheLowerLeft) {
     fixture.player.StepFrames(1);
     EXPECT_TRUE(input.Click().WasReleasedThisFrame());
     EXPECT_EQ(input.Point().ReadValue(), (Engine::Vector2{270, 480}));
+}
+
+// Counts presents; like a window, it keeps its last picture.
+struct CountingDevice final : Engine::IRenderDevice {
+    Engine::Vector2Int OutputSize() const override { return {Engine::ScreenInfo::DefaultWidth, Engine::ScreenInfo::DefaultHeight}; }
+    void Present(const Engine::RenderFrame&) override { ++presents; }
+    bool KeepsLastPicture() const override { return true; }
+    int presents = 0;
+};
+
+TEST(RenderSdlInput, AWindowThatLostItsPictureIsRedrawnWhileNothingMoves) {
+    WindowFixture fixture;
+    auto device = std::make_shared<CountingDevice>();
+    Engine::RenderSystem::Install(fixture.player.Runtime(), device);
+    fixture.player.StepFrames(3);
+    ASSERT_EQ(device->presents, 1);
+    for (const SDL_WindowEventID id : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        const int before = device->presents;
+        fixture.pump->Handle(fixture.WindowEvent(id));
+        fixture.player.StepFrames(3);
+        EXPECT_EQ(device->presents, before + 1);
+    }
 }
 
 TEST(RenderSdlInput, FocusMinimiseAndCloseReachTheRuntime) {

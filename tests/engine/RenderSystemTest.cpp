@@ -7,6 +7,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayPasses.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
 #include "tests/engine/RenderTestWorld.h"
 
 namespace Stonewake::Testing {
@@ -54,6 +56,24 @@ TEST(Renderer, DrawsBySortingOrderThenFarthestFirstThenEnablingOrder) {
     Object::Destroy(&hidden.GetObject());
     world.player.StepFrames(1);
     EXPECT_EQ(DrawnIds(world.Build()), (std::vector<int>{2, 3, 1, 4}));
+}
+
+// The same renderers from frame to frame keep their drawing order only while their keys allow it.
+TEST(Renderer, ARendererMovedInOrderOrDepthIsDrawnInItsNewPlace) {
+    RenderTestWorld world;
+    auto sprite = Sprite::FromTexture(Texture::Create(8, 8));
+    SpriteRenderer& moving = MakeSprite(1, 0, 0, sprite);
+    MakeSprite(2, 0, 0, sprite);
+    MakeSprite(3, 0, 0, sprite);
+    EXPECT_EQ(DrawnIds(world.Build()), (std::vector<int>{1, 2, 3}));
+    moving.sortingOrder = 1;
+    EXPECT_EQ(DrawnIds(world.Build()), (std::vector<int>{2, 3, 1}));
+    moving.sortingOrder = 0;
+    moving.GetTransform().SetPosition({0, 0, 1});
+    EXPECT_EQ(DrawnIds(world.Build()), (std::vector<int>{1, 2, 3})) << "farther first";
+    moving.GetTransform().SetPosition({0, 0, -1});
+    EXPECT_EQ(DrawnIds(world.Build()), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(DrawnIds(world.Build()), (std::vector<int>{2, 3, 1})) << "a steady frame keeps it";
 }
 
 TEST(Renderer, NothingIsDrawnWithoutACameraAndEachCameraDrawsTheWorld) {
@@ -105,6 +125,51 @@ TEST(Renderer, FramesReachTheDeviceInTheRenderPhase) {
     EXPECT_EQ(world.device->FramesPresented(), 3u);
     EXPECT_EQ(world.device->LastCommandCount(), 1u);
     EXPECT_EQ(world.renderSystem.LastFrame().Size(), 1u);
+}
+
+// A window-like device: it keeps showing the last frame it was given, and counts presents.
+struct PictureKeepingDevice final : Engine::IRenderDevice {
+    Engine::Vector2Int OutputSize() const override { return size; }
+    void Present(const Engine::RenderFrame&) override { ++presents; }
+    bool KeepsLastPicture() const override { return true; }
+
+    Engine::Vector2Int size{Engine::ScreenInfo::DefaultWidth, Engine::ScreenInfo::DefaultHeight};
+    int presents = 0;
+};
+
+TEST(Renderer, AStillSceneIsPresentedOnceWhileAnythingThatChangesThePictureIsPresented) {
+    RenderTestWorld world;
+    auto device = std::make_shared<PictureKeepingDevice>();
+    world.renderSystem.SetDevice(device);
+    auto texture = Texture::Create(8, 8);
+    SpriteRenderer& sprite = MakeSprite(1, 0, 0, Sprite::FromTexture(texture));
+    // Each step below runs a few frames and counts the presents, while the frame loop keeps
+    // stepping (frame count and time go on).
+    auto presentsOver = [&](int frames) {
+        const int before = device->presents;
+        const int64_t frameBefore = Engine::Time::FrameCount();
+        world.player.StepFrames(frames);
+        EXPECT_EQ(Engine::Time::FrameCount(), frameBefore + frames);
+        return device->presents - before;
+    };
+
+    EXPECT_EQ(presentsOver(5), 1) << "a still scene is presented once, then kept";
+    Engine::Tween::FromTo(0.0f, 2.0f, 0.5f, [&](float x) { sprite.GetTransform().SetPosition({x, 0, 0}); });
+    EXPECT_EQ(presentsOver(10), 10) << "a running tween keeps it drawing";
+    world.player.StepFrames(30);
+    EXPECT_EQ(presentsOver(5), 0) << "still again once the tween is over";
+
+    texture->SetPixel(0, 0, Color::White());
+    texture->Apply();
+    EXPECT_EQ(presentsOver(3), 1) << "new pixels in the same texture";
+    sprite.SetColor({0.1f, 0.5f, 0, 1});
+    EXPECT_EQ(presentsOver(3), 1) << "a changed command";
+    device->size = {600, 900};
+    EXPECT_EQ(presentsOver(3), 1) << "a resized output";
+    world.renderSystem.RequestRedraw();
+    EXPECT_EQ(presentsOver(3), 1) << "a window that lost its picture";
+    Engine::Object::Destroy(&sprite.GetObject());
+    EXPECT_EQ(presentsOver(3), 1) << "a command gone";
 }
 
 TEST(Material, ScrollingBackdropMovesByVelocityTimesTimeAndHoldsWhenStopped) {

@@ -34,7 +34,7 @@ struct RenderTestWorld {
 
     HeadlessPlayer player;
     std::shared_ptr<Engine::NullRenderDevice> device = std::make_shared<Engine::NullRenderDevice>();
-    Engine::RenderSystem renderSystem{player.Runtime(), device};
+    Engine::RenderSystem& renderSystem = Engine::RenderSystem::Install(player.Runtime(), device);
     Engine::Camera* camera = nullptr;
     Engine::DrawList list;
     Engine::Color clearColor;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/content/ContentLoader.h"
+#include "engine/math/Vector2Int.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/screen/Screen.h"
@@ -30,8 +31,12 @@ namespace Stonewake::Testing {
 // fixed seed, plus the pointer moves a test needs to drag figures from the dock onto the board.
 class GameSceneWorld {
 public:
+    // The screen belongs to the runtime, so a test that wants another size passes it here: it is
+    // set before the scenes are built.
     explicit GameSceneWorld(Velmora::BlockGame::ActiveSession session = {}, std::uint32_t seed = 7,
-                            const std::string& contentRoot = STONEWAKE_CONTENT_DIR) {
+                            const std::string& contentRoot = STONEWAKE_CONTENT_DIR,
+                            Engine::Vector2Int screenSize = {Engine::ScreenInfo::DefaultWidth, Engine::ScreenInfo::DefaultHeight}) {
+        Engine::Screen::SetSize(screenSize.x, screenSize.y);
         setenv(Engine::ContentLoader::RootVariable, contentRoot.c_str(), 1);
         Velmora::BlockGame::ActiveSession::SetSession(session);
         player.AddScene(Scenes::BootSceneName, Scenes::BuildBootScene);

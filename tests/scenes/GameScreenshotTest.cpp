@@ -36,7 +36,7 @@ void Paint(const std::vector<std::string>& rowsTopFirst) {
 
 TEST(GameScreenshot, ClassicBoardMidGameWithADraggedFigurePreviewingALine) {
     GameSceneWorld world;
-    Engine::RenderSystem render(world.player.Runtime(), std::make_shared<Engine::NullRenderDevice>());
+    Engine::RenderSystem& render = Engine::RenderSystem::Install(world.player.Runtime(), std::make_shared<Engine::NullRenderDevice>());
     world.SkipStartAnimation();
     Paint({
         "........",
@@ -62,7 +62,7 @@ TEST(GameScreenshot, ClassicBoardMidGameWithADraggedFigurePreviewingALine) {
 TEST(GameScreenshot, CollectablesLevelWithItsGoalPanel) {
     // Level 28: four hearts and four coins, three of them preloaded on the board.
     GameSceneWorld world({GameMode::Adventure, 27});
-    Engine::RenderSystem render(world.player.Runtime(), std::make_shared<Engine::NullRenderDevice>());
+    Engine::RenderSystem& render = Engine::RenderSystem::Install(world.player.Runtime(), std::make_shared<Engine::NullRenderDevice>());
     world.SkipStartAnimation();
     world.player.StepSeconds(1.5);
     Paint({
@@ -89,10 +89,9 @@ TEST(GameScreenshot, TheLayoutFitsPortraitAndLandscapeWindows) {
     for (const auto& window : windows) {
         const std::string name = "game-" + std::to_string(window.width) + "x" + std::to_string(window.height) + ".png";
         SCOPED_TRACE(name);
-        Engine::Screen::SetSize(window.width, window.height);
         {
-            GameSceneWorld world;
-            Engine::RenderSystem render(world.player.Runtime(), std::make_shared<Engine::NullRenderDevice>());
+            GameSceneWorld world({}, 7, STONEWAKE_CONTENT_DIR, {window.width, window.height});
+            Engine::RenderSystem& render = Engine::RenderSystem::Install(world.player.Runtime(), std::make_shared<Engine::NullRenderDevice>());
             world.SkipStartAnimation();
             Paint({
                 "........",
@@ -108,7 +107,6 @@ TEST(GameScreenshot, TheLayoutFitsPortraitAndLandscapeWindows) {
             world.player.StepSeconds(0.5);
             SaveShot(render, name);
         }
-        Engine::Screen::Reset();
     }
 }
 

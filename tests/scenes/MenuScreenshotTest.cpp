@@ -33,7 +33,7 @@ struct MetCondition final : Engine::Component, IWinCondition {
 };
 
 struct ShotWorld : MenuRoadWorld {
-    Engine::RenderSystem render{player.Runtime(), std::make_shared<Engine::NullRenderDevice>()};
+    Engine::RenderSystem& render = Engine::RenderSystem::Install(player.Runtime(), std::make_shared<Engine::NullRenderDevice>());
 
     void ReachMenu() {
         ASSERT_TRUE(StepUntil([&] { return IsLoaded("Menu") && UIController::Pages().size() >= 2; }));

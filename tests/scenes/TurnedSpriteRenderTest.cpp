@@ -19,7 +19,7 @@ namespace {
 TEST(TurnedSpriteRender, AQuarterTurnedSlicedOutlineKeepsItsRimAndItsHollowMiddle) {
     HeadlessPlayer player;
     player.Boot();
-    Engine::RenderSystem render(player.Runtime(), std::make_shared<Engine::NullRenderDevice>());
+    Engine::RenderSystem& render = Engine::RenderSystem::Install(player.Runtime(), std::make_shared<Engine::NullRenderDevice>());
     Engine::Camera& camera = Engine::Object::Create("Camera").AddComponent<Engine::Camera>();
     camera.GetTransform().SetPosition({0, 0, -10});
     camera.backgroundColor = Engine::Color::Black();

@@ -16,9 +16,8 @@ using namespace Velmora::BlockGame;
 // matching the height, and the HUD keeps to the centred portrait column instead of spreading
 // over the whole width.
 TEST(WindowFit, AResizedWindowKeepsThePortraitLayoutCentred) {
-    Engine::Screen::SetSize(540, 960);
     {
-        GameSceneWorld world;
+        GameSceneWorld world({}, 7, STONEWAKE_CONTENT_DIR, {540, 960});
         world.SkipStartAnimation();
         Engine::CanvasScaler& scaler = *UIController::CanvasScaler();
         Engine::RectTransform& area = *UIController::GetPage<UIGame>()->safeAreaRectTransform;
@@ -33,7 +32,6 @@ TEST(WindowFit, AResizedWindowKeepsThePortraitLayoutCentred) {
         EXPECT_NEAR(column.x, (1280.0f - column.width) / 2.0f, 1.0f);
         EXPECT_NEAR(column.height, 720.0f, 1.0f);
     }
-    Engine::Screen::Reset();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/render/text/TextLayout.h"
 
@@ -20,17 +21,16 @@ namespace {
 constexpr std::size_t StringCacheCapacity = 256;
 constexpr int MaxPixelSize = 512;
 
+// The default font's setting and the font opened from it: one per runtime (a runtime service).
 struct DefaultFontState {
+    explicit DefaultFontState(Runtime&) {}
     std::string regular;
     std::string bold;
     std::shared_ptr<Font> font;
     bool failed = false;
 };
 
-DefaultFontState& DefaultState() {
-    static DefaultFontState state;
-    return state;
-}
+DefaultFontState& DefaultState() { return Runtime::Current().GetService<DefaultFontState>(); }
 
 int ClampSize(int pixelSize) { return std::clamp(pixelSize, 1, MaxPixelSize); }
 

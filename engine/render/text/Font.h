@@ -26,7 +26,8 @@ public:
 
     // The game's font: the path set by SetDefaultFontPath, else the STONEWAKE_FONT environment
     // variable (a regular face; bold is then the same face), else DejaVu Sans at its Debian path.
-    // Null when none can be opened (logged once).
+    // Null when none can be opened (logged once). The setting and the font opened from it belong
+    // to the current runtime.
     static std::shared_ptr<Font> Default();
     // The setting that names the game's font; empty paths restore the default. Takes effect
     // for the next Default() call.
