@@ -72,7 +72,6 @@ BENCHMARK(BM_MapFlingFrame);
 struct MapViewBench {
     std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
     std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::RenderSystem> render;
     MapControllerBehavior* map = nullptr;
 
     MapViewBench() {
@@ -81,7 +80,7 @@ struct MapViewBench {
         options.persistentDataPath = std::filesystem::temp_directory_path() / "stonewake-bench-map";
         options.contentPath = STONEWAKE_CONTENT_DIR;
         runtime = std::make_unique<Engine::Runtime>(options);
-        render = std::make_unique<Engine::RenderSystem>(*runtime, std::make_shared<Engine::NullRenderDevice>());
+        Engine::RenderSystem::Install(*runtime, std::make_shared<Engine::NullRenderDevice>());
         runtime->GetSceneManager().RegisterScene("Map", [this](Engine::Scene&) {
             Engine::Object::Create("Main Camera").AddComponent<Engine::Camera>().orthographicSize = 5.0f;
             Engine::Object& root = Engine::Object::Create("Menu");

@@ -15,7 +15,7 @@ namespace {
 // buttons.
 TEST(MapScreenshot, DoneCurrentAndLockedNodes) {
     MenuMapWorld world;
-    Engine::RenderSystem render{world.player.Runtime(), std::make_shared<Engine::NullRenderDevice>()};
+    Engine::RenderSystem& render = Engine::RenderSystem::Install(world.player.Runtime(), std::make_shared<Engine::NullRenderDevice>());
     world.Open(3);
     Engine::Vector2 pointer = world.FreePoint();
     world.player.PointerDown(pointer);

@@ -29,7 +29,7 @@ struct ShotWorld : MenuRoadWorld {
         if (!StepUntil([] { return UIController::IsDisplayed<UIAdventure>(); })) throw std::runtime_error("no adventure page");
         player.StepSeconds(0.8);
     }
-    Engine::RenderSystem render{player.Runtime(), std::make_shared<Engine::NullRenderDevice>()};
+    Engine::RenderSystem& render = Engine::RenderSystem::Install(player.Runtime(), std::make_shared<Engine::NullRenderDevice>());
 
     void PlayFirstLevel() {
         MenuController::OnAdventureLevelClicked(0);
