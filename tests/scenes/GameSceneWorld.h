@@ -22,6 +22,7 @@
 #include "scenes/boot/BootScene.h"
 #include "scenes/game/GameScene.h"
 #include "tests/support/HeadlessPlayer.h"
+#include "tests/support/OfflineBoot.h"
 
 namespace Stonewake::Testing {
 
@@ -39,6 +40,7 @@ public:
         // The boot states end in the menu, which these tests do without.
         player.AddScene("Menu", [](Engine::Scene&) {});
         player.Boot(Scenes::BootSceneName);
+        KeepBootOffline();
         Engine::Random::InitState(seed);
         // "Game" is built in the next frame and starts in the one after.
         player.Scenes().LoadScene(Scenes::GameSceneName);

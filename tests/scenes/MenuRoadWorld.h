@@ -14,6 +14,7 @@
 #include "scenes/boot/BootScene.h"
 #include "scenes/game/GameScene.h"
 #include "tests/support/HeadlessPlayer.h"
+#include "tests/support/OfflineBoot.h"
 
 namespace Stonewake::Testing {
 
@@ -30,6 +31,7 @@ public:
             Scenes::BuildGameScene(scene);
         });
         player.Boot(Scenes::BootSceneName);
+        KeepBootOffline();
     }
     ~MenuRoadWorld() { unsetenv(Engine::ContentLoader::RootVariable); }
 
