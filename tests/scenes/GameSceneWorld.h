@@ -19,6 +19,7 @@
 #include "puzzle/figures/LevelFigure.h"
 #include "puzzle/game/ActiveSession.h"
 #include "puzzle/turn/LevelController.h"
+#include "foundation/startup/StartupHooks.h"
 #include "scenes/boot/BootScene.h"
 #include "scenes/game/GameScene.h"
 #include "tests/support/HeadlessPlayer.h"
@@ -35,6 +36,9 @@ public:
                             const std::string& contentRoot = STONEWAKE_CONTENT_DIR) {
         setenv(Engine::ContentLoader::RootVariable, contentRoot.c_str(), 1);
         Velmora::BlockGame::ActiveSession::SetSession(session);
+        // The foundation's start-up hooks, as the player registers them: the boot's consent flow
+        // hands other threads' answers over through its dispatcher.
+        Velmora::Core::RegisterStartupHooks(player.Runtime());
         player.AddScene(Scenes::BootSceneName, Scenes::BuildBootScene);
         player.AddScene(Scenes::GameSceneName, Scenes::BuildGameScene);
         // The boot states end in the menu, which these tests do without.
