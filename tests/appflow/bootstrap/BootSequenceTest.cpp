@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include "appflow/bootstrap/SceneLoader.h"
 #include "scenes/boot/BootScene.h"
 #include "tests/appflow/bootstrap/BootWorld.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/core/Runtime.h"
+#include "tests/shell/SaveTestSupport.h"
 #include "tests/support/HeadlessPlayer.h"
+#include "tests/support/TestDataFolder.h"
 
 namespace Velmora::Bootstrap {
 namespace {
@@ -74,6 +82,28 @@ TEST(SceneLoader, LoadMenuWithNoContentSceneLoadsAtOnce) {
     player.StepFrames(1);
     EXPECT_EQ(menuBuilds, 1);
     EXPECT_TRUE(SceneLoader::IsSceneLoaded("Menu"));
+}
+
+// The country lookup's address is authored content: a missing one or one that is not https stops
+// the boot with a message naming the file and the field.
+TEST(BootScene, ACountryLookupAddressThatIsNotHttpsIsRefusedAtLoad) {
+    const std::filesystem::path root = Stonewake::Testing::TestDataFolder() / "content";
+    std::filesystem::remove_all(root);
+    std::filesystem::copy(STONEWAKE_CONTENT_DIR, root, std::filesystem::copy_options::recursive);
+    for (const char* boot : {R"({"buildEnvironment": "Production", "countryLookupUrl": "http://ip2country.velmora.games"})",
+                             R"({"buildEnvironment": "Production"})"}) {
+        SCOPED_TRACE(boot);
+        std::ofstream(root / "boot" / "boot.json", std::ios::trunc) << boot;
+        setenv(Engine::ContentLoader::RootVariable, root.c_str(), 1);
+        SaveTest::LogLines log;
+        HeadlessPlayer player;
+        Stonewake::Scenes::RegisterScenes(player.Runtime());
+        player.Boot(Stonewake::Scenes::FirstSceneName);
+        unsetenv(Engine::ContentLoader::RootVariable);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, "content/boot/boot.json"), 1);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, "countryLookupUrl"), 1);
+        EXPECT_TRUE(player.Runtime().QuitRequested());
+    }
 }
 
 }  // namespace
