@@ -13,6 +13,7 @@
 #include "engine/time/ManualClock.h"
 #include "puzzle/turn/LevelController.h"
 #include "scenes/SceneRegistry.h"
+#include "OfflineBoot.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ struct ColdStart {
         render = &Engine::RenderSystem::Install(*runtime, std::make_shared<Engine::NullRenderDevice>());
         Stonewake::Scenes::RegisterScenes(*runtime, scenes);
         runtime->Boot(Stonewake::Scenes::FirstSceneName);
+        // The consent flow's lookup and analytics stay on this machine (the lookup fails at once).
+        Stonewake::Testing::KeepBootOffline();
     }
     bool Loaded(const char* name) const {
         const Engine::Scene* scene = runtime->GetSceneManager().GetSceneByName(name);

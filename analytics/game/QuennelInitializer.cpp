@@ -9,33 +9,38 @@
 #include "analytics/game/QuennelBusinessLayerDelegate.h"
 #include "analytics/logging/QuennelLogger.h"
 #include "analytics/session/QuennelBusinessLayer.h"
+#include "appflow/userprivacy/GdprState.h"
 #include "foundation/logging/Debug.h"
 #include "platform/device/DeviceFacts.h"
 
 namespace Stonewake {
 
+using Velmora::Bootstrap::BuildEnvironment;
 using Velmora::QuennelEvents::EnvironmentsDefinition;
+using Velmora::StatesManager::QVStatesManager;
+using Velmora::StatesManager::StateEventArgs;
+using Velmora::UserPrivacy::GdprState;
 
-std::string_view QuennelInitializer::EnvironmentNameFor(bool productionBuild) {
-    return productionBuild ? EnvironmentsDefinition::Production : EnvironmentsDefinition::Staging;
+std::string_view QuennelInitializer::EnvironmentNameFor(BuildEnvironment environment) {
+    return environment == BuildEnvironment::Production ? EnvironmentsDefinition::Production : EnvironmentsDefinition::Staging;
 }
 
-void QuennelInitializer::Construct(Engine::Ref<Velmora::StatesManager::QVStatesManager> statesManager_, std::type_index consentState_,
-                                   std::string environmentName_) {
-    statesManager = statesManager_;
-    consentState = consentState_;
-    environmentName = std::move(environmentName_);
-    if (auto* manager = statesManager.Get()) {
-        listenerKey = manager->AddExitEventListener(
-            consentState, [this](const auto&, auto*) { Initialize(Engine::Platform::DeviceFacts::DeviceUniqueIdentifier()); },
-            Engine::SubscriberKey::Of(this));
-        listening = true;
-    }
+void QuennelInitializer::Inject(Engine::DiContainer& container) {
+    Construct(container.ResolveSceneObject<QVStatesManager>(), container.ResolveSceneObject<Velmora::Bootstrap::SDKEnvironmentRouter>());
 }
 
-QuennelInitializer::~QuennelInitializer() {
-    if (!listening) return;
-    if (auto* manager = statesManager.Get()) manager->RemoveExitEventListener(consentState, listenerKey);
+void QuennelInitializer::Construct(Engine::Ref<QVStatesManager> statesManager_, Engine::Ref<Velmora::Bootstrap::SDKEnvironmentRouter> sdkEnvironmentRouter_) {
+    statesManager = std::move(statesManager_);
+    sdkEnvironmentRouter = std::move(sdkEnvironmentRouter_);
+    if (QVStatesManager* manager = statesManager.Get()) manager->AddExitEventListener<GdprState>(this, &QuennelInitializer::OnConsentStateExit);
+}
+
+void QuennelInitializer::OnDestroy() {
+    if (QVStatesManager* manager = statesManager.Get()) manager->RemoveExitEventListener<GdprState>(this, &QuennelInitializer::OnConsentStateExit);
+}
+
+void QuennelInitializer::OnConsentStateExit(const StateEventArgs&, QVStatesManager*) {
+    Initialize(Engine::Platform::DeviceFacts::DeviceUniqueIdentifier());
 }
 
 void QuennelInitializer::Initialize(const std::string& userId) {
@@ -53,6 +58,9 @@ void QuennelInitializer::Initialize(const std::string& userId) {
     logger.LogErrors = development;
     Velmora::QuennelLogger::UseEngineLog = false;
 
+    const Velmora::Bootstrap::SDKEnvironmentRouter* router = sdkEnvironmentRouter.Get();
+    // A build without its router says nothing of being live: it talks to staging.
+    const std::string environmentName(EnvironmentNameFor(router != nullptr ? router->BuildEnvironment : BuildEnvironment::Development));
     const auto environment = EnvironmentsDefinition::GetEnvironmentProperties(environmentName);
     if (!environment) {
         Velmora::Debug::LogError("[Quennel] No analytics environment named " + environmentName + "; analytics stays off");

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "appflow/userprivacy/GdprState.h"
 #include "engine/core/Application.h"
 #include "engine/events/SubscriberKey.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -17,14 +18,13 @@ const int unobservedHandlerKey = 0;
 
 }  // namespace
 
-BootstrapState::BootstrapState(Engine::Ref<StatesManager::QVStatesManager> statesManager_, std::type_index nextState_)
-    : QVState(std::move(statesManager_), "BootstrapState"), nextState(nextState_) {
+BootstrapState::BootstrapState(Engine::Ref<StatesManager::QVStatesManager> statesManager_)
+    : QVState(std::move(statesManager_), "BootstrapState") {
     Engine::TaskScheduler::UnobservedException().Subscribe(Engine::SubscriberKey::Of(&unobservedHandlerKey), OnUnobservedTaskException);
 }
 
 std::shared_ptr<BootstrapState> BootstrapState::Create(Engine::DiContainer& container) {
-    auto manager = container.ResolveSceneObject<StatesManager::QVStatesManager>();
-    return std::make_shared<BootstrapState>(manager, container.Resolve<BootstrapNextState>()->Type);
+    return std::make_shared<BootstrapState>(container.ResolveSceneObject<StatesManager::QVStatesManager>());
 }
 
 Engine::Task<void> BootstrapState::OnStateEnter() {
@@ -35,7 +35,7 @@ Engine::Task<void> BootstrapState::OnStateEnter() {
         Debug::LogError("[BootstrapState] The state machine is gone: the boot cannot go on.");
         co_return;
     }
-    statesManager->TransitionTo(nextState);
+    statesManager->TransitionTo<UserPrivacy::GdprState>();
     co_return;
 }
 

@@ -14,6 +14,7 @@ void SceneContext::Awake() {
     }
     try {
         container->Install(inOrder);
+        for (const auto& inject : injections) inject(*container);
         installed = true;
     } catch (const std::exception& error) {
         // Without its bindings the boot cannot start: say so instead of showing an empty screen.

@@ -9,11 +9,6 @@
 #include "engine/random/Random.h"
 #include "puzzle/game/GameplayEvents.h"
 
-#if __has_include("analytics/funnel/LevelFunnelEventSender.h")
-#include "analytics/funnel/LevelFunnelEventSender.h"
-#define STONEWAKE_HAS_FUNNEL_SENDER 1
-#endif
-
 namespace Velmora::Battle {
 
 using BlockGame::Velmora::GameplayEvents;
@@ -118,10 +113,8 @@ void WaveManager::CompleteWave() {
     }
 }
 
-void WaveManager::ReportLevelFunnelEvent([[maybe_unused]] bool isVictory) {
-#ifdef STONEWAKE_HAS_FUNNEL_SENDER
-    if (auto* sender = dynamic_cast<Velmora::LevelFunnelEventSender*>(levelFunnelEventSender.Get())) sender->ReportLevelFunnelEvent(isVictory);
-#endif
+void WaveManager::ReportLevelFunnelEvent(bool isVictory) {
+    if (::Velmora::LevelFunnelEventSender* sender = levelFunnelEventSender.Get()) sender->ReportLevelFunnelEvent(isVictory);
 }
 
 }  // namespace Velmora::Battle

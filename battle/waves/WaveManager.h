@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "analytics/funnel/LevelFunnelEventSender.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/progression/GameProgression.h"
 #include "engine/core/Component.h"
@@ -20,10 +21,9 @@ namespace Velmora::Battle {
 // deaths complete nothing. Main thread.
 class WaveManager : public Engine::Component, public BlockGame::IWinCondition {
 public:
-    // Authored with the scene. The funnel sender (the analytics layer's LevelFunnelEventSender
-    // component) may be absent: its reports are then skipped.
+    // Authored with the scene. The funnel sender may be absent: its reports are then skipped.
     Engine::Ref<Engine::Object> spawnPoint;
-    Engine::Ref<Engine::Component> levelFunnelEventSender;
+    Engine::Ref<::Velmora::LevelFunnelEventSender> levelFunnelEventSender;
     float minOffsetX = 0.6f;
     float maxOffsetX = 1.5f;
     float offsetY = 0.3f;

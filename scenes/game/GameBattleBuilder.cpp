@@ -1,6 +1,8 @@
 #include "scenes/game/GameBattleBuilder.h"
 
+#include "analytics/funnel/LevelFunnelEventSender.h"
 #include "battle/content/BattleContent.h"
+#include "battle/waves/WaveManager.h"
 #include "puzzle/board/LevelRequirementType.h"
 #include "puzzle/game/ActiveSession.h"
 #include "puzzle/levels/AdventureModeLevelData.h"
@@ -28,7 +30,14 @@ BattleScene BuildGameBattle(Engine::ContentLoader& content, const GameWorld& wor
     wiring.dock = world.dock;
     wiring.canvas = &ui.GetTransform();
     wiring.winsLevel = IsBattleLevel();
-    return BuildBattle(content.Load("battle/layout.json"), battle, templates, wiring);
+    BattleScene scene = BuildBattle(content.Load("battle/layout.json"), battle, templates, wiring);
+    if (scene.waves != nullptr) {
+        // The sender subscribes to the battle's end when the scene starts, after the battle
+        // manager did when it was enabled: the last wave's report then carries the next battle.
+        auto& funnel = scene.waves->GetObject().AddComponent<::Velmora::LevelFunnelEventSender>();
+        scene.waves->levelFunnelEventSender = funnel;
+    }
+    return scene;
 }
 
 }  // namespace Stonewake::Scenes

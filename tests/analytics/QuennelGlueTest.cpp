@@ -5,14 +5,18 @@
 #include "analytics/game/QuennelEventFactory.h"
 #include "analytics/game/QuennelInitializer.h"
 #include "analytics/session/QuennelBusinessLayer.h"
+#include "engine/core/Object.h"
 #include "tests/analytics/AnalyticsTestSupport.h"
 
 namespace Stonewake::Testing {
 namespace {
 
 TEST(QuennelGlue, EveryBuildButProductionSendsToStaging) {
-    EXPECT_EQ(QuennelInitializer::EnvironmentNameFor(true), "production");
-    EXPECT_EQ(QuennelInitializer::EnvironmentNameFor(false), "staging");
+    using Velmora::Bootstrap::BuildEnvironment;
+    EXPECT_EQ(QuennelInitializer::EnvironmentNameFor(BuildEnvironment::Production), "production");
+    for (BuildEnvironment other : {BuildEnvironment::Development, BuildEnvironment::Testing, BuildEnvironment::Staging}) {
+        EXPECT_EQ(QuennelInitializer::EnvironmentNameFor(other), "staging") << static_cast<int>(other);
+    }
 }
 
 TEST(QuennelGlue, APlayedLevelReachesTheServiceWithValidChecksums) {
@@ -20,8 +24,8 @@ TEST(QuennelGlue, APlayedLevelReachesTheServiceWithValidChecksums) {
     AnalyticsServer server;
     server.Configure();
     Velmora::QuennelEvents::QuennelDefaults::SetProvider(std::make_shared<FixedDeviceFacts>());
-    QuennelInitializer initializer;
-    initializer.Construct({}, typeid(void), std::string(QuennelInitializer::EnvironmentNameFor(false)));
+    // Without a router the build counts as not live: staging.
+    auto& initializer = Engine::Object::Create("Analytics").AddComponent<QuennelInitializer>();
     bool called = false;
     QuennelInitializer::AddOnInitializeEvent([&] { called = true; });
     initializer.Initialize("device-1");

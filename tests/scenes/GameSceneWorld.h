@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -20,9 +21,12 @@
 #include "puzzle/figures/LevelFigure.h"
 #include "puzzle/game/ActiveSession.h"
 #include "puzzle/turn/LevelController.h"
+#include "foundation/startup/StartupHooks.h"
 #include "scenes/boot/BootScene.h"
 #include "scenes/game/GameScene.h"
 #include "tests/support/HeadlessPlayer.h"
+#include "tests/support/BootReachesMenu.h"
+#include "tests/support/OfflineBoot.h"
 
 namespace Stonewake::Testing {
 
@@ -35,15 +39,22 @@ public:
     // set before the scenes are built.
     explicit GameSceneWorld(Velmora::BlockGame::ActiveSession session = {}, std::uint32_t seed = 7,
                             const std::string& contentRoot = STONEWAKE_CONTENT_DIR,
-                            Engine::Vector2Int screenSize = {Engine::ScreenInfo::DefaultWidth, Engine::ScreenInfo::DefaultHeight}) {
+                            Engine::Vector2Int screenSize = {Engine::ScreenInfo::DefaultWidth, Engine::ScreenInfo::DefaultHeight},
+                            const std::function<void()>& beforeBootRuns = {}) {
         Engine::Screen::SetSize(screenSize.x, screenSize.y);
         setenv(Engine::ContentLoader::RootVariable, contentRoot.c_str(), 1);
         Velmora::BlockGame::ActiveSession::SetSession(session);
+        // The foundation's start-up hooks, as the player registers them: the boot's consent flow
+        // hands other threads' answers over through its dispatcher.
+        Velmora::Core::RegisterStartupHooks(player.Runtime());
         player.AddScene(Scenes::BootSceneName, Scenes::BuildBootScene);
         player.AddScene(Scenes::GameSceneName, Scenes::BuildGameScene);
         // The boot states end in the menu, which these tests do without.
         player.AddScene("Menu", [](Engine::Scene&) {});
         player.Boot(Scenes::BootSceneName);
+        KeepBootOffline();
+        if (beforeBootRuns) beforeBootRuns();
+        StepUntilBootReachesMenu(player);
         Engine::Random::InitState(seed);
         // "Game" is built in the next frame and starts in the one after.
         player.Scenes().LoadScene(Scenes::GameSceneName);

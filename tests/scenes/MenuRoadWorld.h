@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Runtime.h"
@@ -14,6 +16,7 @@
 #include "scenes/boot/BootScene.h"
 #include "scenes/game/GameScene.h"
 #include "tests/support/HeadlessPlayer.h"
+#include "tests/support/OfflineBoot.h"
 
 namespace Stonewake::Testing {
 
@@ -30,6 +33,7 @@ public:
             Scenes::BuildGameScene(scene);
         });
         player.Boot(Scenes::BootSceneName);
+        KeepBootOffline();
     }
     ~MenuRoadWorld() { unsetenv(Engine::ContentLoader::RootVariable); }
 
@@ -41,12 +45,16 @@ public:
         return found != nullptr && found->IsLoaded();
     }
 
-    // Steps until the condition holds, at most the given time; false when it never did.
+    // Steps until the condition holds, at most the given time of the game's clock; false when it
+    // never did. The boot's country lookup is answered on the thread pool, so a frame that finds
+    // the condition false gives the pool a moment; the consent state gives up on the lookup after
+    // 10 s of the game's clock, so the default always reaches the menu.
     template <class Condition>
-    bool StepUntil(Condition condition, double seconds = 5.0) {
+    bool StepUntil(Condition condition, double seconds = 15.0) {
         for (double passed = 0.0; passed < seconds; passed += HeadlessPlayer::DefaultFrameSeconds) {
             if (condition()) return true;
             player.StepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return condition();
     }

@@ -169,8 +169,8 @@ TEST(SettingsPanel, GameRowsConsentAndTheWayBackToTheMenu) {
     GameSceneWorld world;
     world.SkipStartAnimation();
     UISettings& page = Page();
-    // The boot binds no privacy yet: the row is hidden (and the page logged why).
-    EXPECT_FALSE(page.gdprManager);
+    // The boot binds the consent flow; the desktop's answer is not the certified form: the row is hidden.
+    EXPECT_TRUE(page.gdprManager);
     EXPECT_FALSE(page.consentManagementEntry->ActiveSelf());
 
     Open(world.player, GameSettingsButton(world.player));
@@ -240,6 +240,7 @@ TEST(SettingsPanel, NoMenuRowWithoutAMenuScene) {
         player.AddScene(Scenes::BootSceneName, Scenes::BuildBootScene);
         player.AddScene(Scenes::GameSceneName, Scenes::BuildGameScene);
         player.Boot(Scenes::BootSceneName);
+        KeepBootOffline();
         player.Scenes().LoadScene(Scenes::GameSceneName);
         player.StepFrames(3);
         ASSERT_EQ(Rows<SettingsMenuButton>(player).size(), 1u);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/content/ContentError.h"
@@ -12,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/screen/Screen.h"
 #include "engine/storage/AtomicFile.h"
+#include "foundation/startup/StartupHooks.h"
 #include "scenes/boot/BootScene.h"
 #include "shell/audio/AudioController.h"
 #include "shell/init/Initializer.h"
@@ -21,6 +24,7 @@
 #include "shell/save/SaveController.h"
 #include "tests/shell/SaveTestSupport.h"
 #include "tests/support/HeadlessPlayer.h"
+#include "tests/support/OfflineBoot.h"
 
 namespace {
 
@@ -96,12 +100,20 @@ TEST(Initializer, TheProjectBootSceneStartsEveryShellServiceThenReachesTheMenu) 
     Engine::Platform::NativeLibrary::SetFolder(STONEWAKE_NATIVE_LIBRARY_DIR);
     SaveTest::LogLines log;
     HeadlessPlayer player;
+    // As the player does: the consent flow hands other threads' answers over through the
+    // foundation's dispatcher.
+    Velmora::Core::RegisterStartupHooks(player.Runtime());
     player.AddScene(Stonewake::Scenes::BootSceneName, Stonewake::Scenes::BuildBootScene);
     player.AddScene("Menu", [](Engine::Scene&) {});
     player.Boot(Stonewake::Scenes::BootSceneName);
+    Stonewake::Testing::KeepBootOffline();
     unsetenv(Engine::ContentLoader::RootVariable);
-    // The boot states take the app to the menu within a few frames.
-    player.StepFrames(6);
+    // The boot states take the app through the consent flow (its country lookup answered at
+    // once with a failure) to the menu.
+    for (int frame = 0; frame < 600 && player.Scenes().GetSceneByName("Menu") == nullptr; ++frame) {
+        player.StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_NE(player.Scenes().GetSceneByName("Menu"), nullptr);
 
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, ""), 0);

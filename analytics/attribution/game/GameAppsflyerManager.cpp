@@ -1,9 +1,18 @@
 #include "analytics/attribution/game/GameAppsflyerManager.h"
 
+#include "analytics/attribution/game/GameAppsflyerServices.h"
+#include "appflow/bootstrap/SDKEnvironmentRouter.h"
+
 namespace Velmora::Appsflyer {
 
 using StatesManager::QVStatesManager;
 using StatesManager::StateEventArgs;
+
+void GameAppsflyerManager::Inject(Engine::DiContainer& container) {
+    Construct(container.ResolveSceneObject<QVStatesManager>(),
+              std::make_shared<GameAppsflyerServices>(container.Resolve<UserPrivacy::GdprManager>(),
+                                                      container.ResolveSceneObject<Bootstrap::SDKEnvironmentRouter>()));
+}
 
 void GameAppsflyerManager::Construct(Engine::Ref<QVStatesManager> stateManager_, std::shared_ptr<IAppsflyerGameServices> services_) {
     stateManager = std::move(stateManager_);

@@ -5,6 +5,7 @@
 #include "analytics/attribution/game/IAppsflyerGameServices.h"
 #include "analytics/attribution/game/SharedAppsflyerManager.h"
 #include "appflow/statesmanager/QVStatesManager.h"
+#include "engine/di/DiContainer.h"
 
 namespace Velmora::Appsflyer {
 
@@ -17,7 +18,10 @@ class GameAppsflyerManager final : public SharedAppsflyerManager<GameAppsflyerMa
 public:
     static constexpr std::string_view TypeFullName = "Velmora.Appsflyer.GameAppsflyerManager";
 
-    // Injection entry: listens to the consent state's enter and exit.
+    // The container's entry: the boot's state machine with the game's services
+    // (GameAppsflyerServices over the GdprManager and the scene's router).
+    void Inject(Engine::DiContainer& container);
+    // Listens to the consent state's enter and exit.
     void Construct(Engine::Ref<StatesManager::QVStatesManager> stateManager, std::shared_ptr<IAppsflyerGameServices> services);
 
     void OnGDPRStateEnter(const StatesManager::StateEventArgs& args, StatesManager::QVStatesManager* manager);
