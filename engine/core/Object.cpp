@@ -19,6 +19,7 @@ Object::Object(std::string name_) : name(std::move(name_)) {}
 
 Object::~Object() {
     MarkDead();
+    lookups.Stop();
     components.clear();
 }
 
@@ -115,6 +116,7 @@ void Object::Attach(std::unique_ptr<Component> component, Component::Cloner clon
     component->cloner = cloner;
     Component& attached = *component;
     components.push_back(std::move(component));
+    ComponentsChanged();
     Runtime::Current().OnComponentAttached(attached);
 }
 
@@ -130,6 +132,7 @@ void Object::OnHierarchyChanged() {
 void Object::MarkDestroyPending() {
     destroyPending = true;
     for (auto& component : components) component->destroyPending = true;
+    ComponentsChanged();
 }
 
 }  // namespace Engine

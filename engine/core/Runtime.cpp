@@ -309,6 +309,7 @@ void Runtime::QueueDestroy(Object& object) {
 void Runtime::QueueDestroy(Component& component) {
     if (component.destroyPending) return;
     component.destroyPending = true;
+    component.GetObject().ComponentsChanged();
     destroyComponents.emplace_back(&component);
 }
 
@@ -330,6 +331,7 @@ void Runtime::ProcessDestroys() {
 
 void Runtime::DestroyComponentNow(Component& component) {
     component.destroyPending = true;
+    component.GetObject().ComponentsChanged();
     Ref<Component> alive(&component);
     DisableComponent(component);
     if (alive && component.awoken) Guard("OnDestroy", component, &Component::OnDestroy);
@@ -341,6 +343,7 @@ void Runtime::DestroyComponentNow(Component& component) {
     if (found == list.end()) return;
     std::unique_ptr<Component> removed = std::move(*found);
     list.erase(found);
+    owner.ComponentsChanged();
 }
 
 void Runtime::DestroyNow(Object& root) {
