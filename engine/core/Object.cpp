@@ -53,7 +53,7 @@ Object& Object::Instantiate(const Object& original, Transform* parent) {
             std::unique_ptr<Component> cloned = component->cloner(*component);
             Detail::CloneFixups::SetActive(nullptr);
             fixups.Map(component->Life().get(), cloned.get());
-            copy.Attach(std::move(cloned), component->cloner);
+            copy.Attach(std::move(cloned), component->cloner, component->updatePhases);
         }
         for (const Transform* child : source.transform.Children()) copyTree(child->GetObject(), &copy.transform);
         return copy;
@@ -111,9 +111,10 @@ void Object::KeepAcrossSceneLoads() {
     scenes.MoveObjectToScene(*this, scenes.PersistentScene());
 }
 
-void Object::Attach(std::unique_ptr<Component> component, Component::Cloner cloner) {
+void Object::Attach(std::unique_ptr<Component> component, Component::Cloner cloner, uint8_t updatePhases) {
     component->owner = this;
     component->cloner = cloner;
+    component->updatePhases = updatePhases;
     Component& attached = *component;
     components.push_back(std::move(component));
     ComponentsChanged();

@@ -67,7 +67,7 @@ public:
                 return std::make_unique<T>(static_cast<const T&>(source));
             };
         }
-        Attach(std::move(component), cloner);
+        Attach(std::move(component), cloner, Component::UpdatePhasesOf<T>());
         return added;
     }
 
@@ -125,7 +125,7 @@ private:
 
     explicit Object(std::string name);
 
-    void Attach(std::unique_ptr<Component> component, Component::Cloner cloner);
+    void Attach(std::unique_ptr<Component> component, Component::Cloner cloner, uint8_t updatePhases);
     void OnHierarchyChanged();
     void MarkDestroyPending();
     // Every change to the component list or to a component's pending destruction calls this.
