@@ -41,9 +41,9 @@ Object& Object::Instantiate(const Object& original, Transform* parent) {
         copy.activeSelf = source.activeSelf;
         copy.hidden = source.hidden;
         copy.layer = source.layer;
-        copy.transform.localPosition = source.transform.localPosition;
-        copy.transform.localRotation = source.transform.localRotation;
-        copy.transform.localScale = source.transform.localScale;
+        copy.transform.SetLocalPosition(source.transform.localPosition);
+        copy.transform.SetLocalRotation(source.transform.localRotation);
+        copy.transform.SetLocalScale(source.transform.localScale);
         fixups.Map(source.Life().get(), &copy);
         for (const auto& component : source.components) {
             if (component->destroyPending) continue;
