@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Runtime.h"
@@ -23,7 +25,57 @@
 
 namespace {
 
+// Heap allocations made by this thread; other threads (pool timers, writers) are not the frame's.
+thread_local std::size_t allocations = 0;
+
+void* CountedAllocation(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size != 0 ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+
+void* CountedAlignedAllocation(std::size_t size, std::align_val_t alignment) {
+    ++allocations;
+    const auto align = static_cast<std::size_t>(alignment);
+    if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align)) return memory;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+// Every operator new of this benchmark program counts, so a frame's allocations can be reported.
+void* operator new(std::size_t size) { return CountedAllocation(size); }
+void* operator new[](std::size_t size) { return CountedAllocation(size); }
+void* operator new(std::size_t size, std::align_val_t alignment) { return CountedAlignedAllocation(size, alignment); }
+void* operator new[](std::size_t size, std::align_val_t alignment) { return CountedAlignedAllocation(size, alignment); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+
+namespace {
+
 using namespace Velmora::BlockGame;
+
+// Reports the heap allocations made by the measured frames, per frame.
+class FrameAllocations {
+public:
+    explicit FrameAllocations(benchmark::State& state_) : state(state_), start(allocations) {}
+    ~FrameAllocations() {
+        const double made = static_cast<double>(allocations - start);
+        state.counters["allocs_per_frame"] = state.iterations() > 0 ? made / static_cast<double>(state.iterations()) : 0.0;
+    }
+    FrameAllocations(const FrameAllocations&) = delete;
+    FrameAllocations& operator=(const FrameAllocations&) = delete;
+
+private:
+    benchmark::State& state;
+    std::size_t start;
+};
 
 // The real "Game" scene booted headless on the null render device, stepped at 60 frames a second.
 struct GameBench {
@@ -109,14 +161,26 @@ void BM_GameFrameDraggingOverANearlyFullBoard(benchmark::State& state) {
 
     // The finger trembles a pixel either way, as a held finger does, keeping the snap.
     float tremble = 1.0f;
-    for (auto _ : state) {
-        tremble = -tremble;
-        input.FeedPointerPosition(pointer + Engine::Vector2{tremble, 0.0f});
-        bench.Step(1);
+    {
+        const FrameAllocations counted(state);
+        for (auto _ : state) {
+            tremble = -tremble;
+            input.FeedPointerPosition(pointer + Engine::Vector2{tremble, 0.0f});
+            bench.Step(1);
+        }
     }
     state.counters["particles"] = preview.PreviewParticle()->ParticleCount();
     state.counters["draw_commands"] = static_cast<double>(bench.render->LastFrame().Size());
 }
 BENCHMARK(BM_GameFrameDraggingOverANearlyFullBoard)->Unit(benchmark::kMicrosecond);
+
+// The board at rest after the level's start: nothing held, the battle running beside it.
+void BM_GameFrameIdle(benchmark::State& state) {
+    GameBench bench;
+    bench.Step(120);
+    const FrameAllocations counted(state);
+    for (auto _ : state) bench.Step(1);
+}
+BENCHMARK(BM_GameFrameIdle)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -87,7 +87,8 @@ void Warrior::Update() { UpdateTargets(); }
 void Warrior::UpdateTargets() {
     const Engine::Vector3 p = GetTransform().Position();
     const float range = stats->Range->TotalValue();
-    for (const Engine::RaycastHit2D& hit : Engine::Physics2D::RaycastAll({p.x, p.y}, {1.0f, 0.0f}, range)) {
+    Engine::Physics2D::RaycastAll({p.x, p.y}, {1.0f, 0.0f}, rangeHits, range);
+    for (const Engine::RaycastHit2D& hit : rangeHits) {
         Engine::Collider2D* collider = hit.Collider();
         Enemy* enemy = collider != nullptr ? collider->GetObject().GetComponent<Enemy>() : nullptr;
         if (enemy == nullptr) continue;

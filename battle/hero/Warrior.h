@@ -18,6 +18,7 @@
 #include "engine/events/Event.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/ITriggerListener2D.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/tasks/RoutineHandle.h"
 
 namespace Velmora::Battle {
@@ -96,6 +97,8 @@ private:
     const LevelItem* currentLevelItem = nullptr;
     Engine::Ref<Engine::Object> currentVisualObject;
     std::vector<Engine::Ref<Enemy>> listenedEnemies;
+    // What the range cast met this frame, kept so that its storage is reused.
+    std::vector<Engine::RaycastHit2D> rangeHits;
     Engine::RoutineHandle firingRoutine;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +12,11 @@ namespace Engine {
 
 class Object;
 class Transform;
+
+// The per-frame hooks, as bits: the runtime calls a phase only on components whose type has it.
+enum class UpdatePhase : uint8_t { Fixed = 1, Normal = 2, Late = 4 };
+inline constexpr int UpdatePhaseCount = 3;
+inline constexpr uint8_t AllUpdatePhases = 7;
 
 // Base of every behaviour attached to an object. The engine calls the hooks on the main thread:
 // Awake and OnEnable when the component comes alive (for a scene being built, for all of its
@@ -52,6 +58,18 @@ public:
     // when the component is disabled or destroyed.
     void AddStopHook(std::function<void()> stop) { stopHooks.push_back(std::move(stop)); }
 
+    // The update phases that type T overrides. A hook it declares where this cannot see it
+    // (private or protected) counts as overridden, so it is always called.
+    template <class T>
+    static constexpr uint8_t UpdatePhasesOf() {
+        using BaseHook = void (Component::*)();
+        uint8_t phases = 0;
+        if constexpr (!requires { { &T::FixedUpdate } -> std::same_as<BaseHook>; }) phases |= static_cast<uint8_t>(UpdatePhase::Fixed);
+        if constexpr (!requires { { &T::Update } -> std::same_as<BaseHook>; }) phases |= static_cast<uint8_t>(UpdatePhase::Normal);
+        if constexpr (!requires { { &T::LateUpdate } -> std::same_as<BaseHook>; }) phases |= static_cast<uint8_t>(UpdatePhase::Late);
+        return phases;
+    }
+
 private:
     friend class Object;
     friend class Runtime;
@@ -60,9 +78,10 @@ private:
 
     Object* owner = nullptr;
     Cloner cloner = nullptr;
+    bool started = false;
+    uint8_t updatePhases = AllUpdatePhases;
     bool enabled = true;
     bool awoken = false;
-    bool started = false;
     bool enableNotified = false;
     bool destroyPending = false;
     int order = 0;

@@ -19,6 +19,7 @@ Object::Object(std::string name_) : name(std::move(name_)) {}
 
 Object::~Object() {
     MarkDead();
+    lookups.Stop();
     components.clear();
 }
 
@@ -40,9 +41,9 @@ Object& Object::Instantiate(const Object& original, Transform* parent) {
         copy.activeSelf = source.activeSelf;
         copy.hidden = source.hidden;
         copy.layer = source.layer;
-        copy.transform.localPosition = source.transform.localPosition;
-        copy.transform.localRotation = source.transform.localRotation;
-        copy.transform.localScale = source.transform.localScale;
+        copy.transform.SetLocalPosition(source.transform.localPosition);
+        copy.transform.SetLocalRotation(source.transform.localRotation);
+        copy.transform.SetLocalScale(source.transform.localScale);
         fixups.Map(source.Life().get(), &copy);
         for (const auto& component : source.components) {
             if (component->destroyPending) continue;
@@ -52,7 +53,7 @@ Object& Object::Instantiate(const Object& original, Transform* parent) {
             std::unique_ptr<Component> cloned = component->cloner(*component);
             Detail::CloneFixups::SetActive(nullptr);
             fixups.Map(component->Life().get(), cloned.get());
-            copy.Attach(std::move(cloned), component->cloner);
+            copy.Attach(std::move(cloned), component->cloner, component->updatePhases);
         }
         for (const Transform* child : source.transform.Children()) copyTree(child->GetObject(), &copy.transform);
         return copy;
@@ -110,11 +111,13 @@ void Object::KeepAcrossSceneLoads() {
     scenes.MoveObjectToScene(*this, scenes.PersistentScene());
 }
 
-void Object::Attach(std::unique_ptr<Component> component, Component::Cloner cloner) {
+void Object::Attach(std::unique_ptr<Component> component, Component::Cloner cloner, uint8_t updatePhases) {
     component->owner = this;
     component->cloner = cloner;
+    component->updatePhases = updatePhases;
     Component& attached = *component;
     components.push_back(std::move(component));
+    ComponentsChanged();
     Runtime::Current().OnComponentAttached(attached);
 }
 
@@ -130,6 +133,7 @@ void Object::OnHierarchyChanged() {
 void Object::MarkDestroyPending() {
     destroyPending = true;
     for (auto& component : components) component->destroyPending = true;
+    ComponentsChanged();
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentLookups.h"
 #include "engine/core/LifeToken.h"
 #include "engine/core/Transform.h"
 
@@ -66,16 +67,21 @@ public:
                 return std::make_unique<T>(static_cast<const T&>(source));
             };
         }
-        Attach(std::move(component), cloner);
+        Attach(std::move(component), cloner, Component::UpdatePhasesOf<T>());
         return added;
     }
 
+    // The first component that is a T and is not being destroyed; the answer is remembered until
+    // the components change.
     template <class T>
     T* GetComponent() const {
-        for (const auto& component : components) {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->destroyPending) return typed;
+        const void* type = ComponentLookups::KeyOf<T>();
+        void* found = nullptr;
+        if (!lookups.Find(type, found)) {
+            found = FindComponent<T>();
+            lookups.Remember(type, found);
         }
-        return nullptr;
+        return static_cast<T*>(found);
     }
     template <class T>
     bool TryGetComponent(T*& out) const {
@@ -119,9 +125,19 @@ private:
 
     explicit Object(std::string name);
 
-    void Attach(std::unique_ptr<Component> component, Component::Cloner cloner);
+    void Attach(std::unique_ptr<Component> component, Component::Cloner cloner, uint8_t updatePhases);
     void OnHierarchyChanged();
     void MarkDestroyPending();
+    // Every change to the component list or to a component's pending destruction calls this.
+    void ComponentsChanged() const { lookups.Forget(); }
+
+    template <class T>
+    T* FindComponent() const {
+        for (const auto& component : components) {
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->destroyPending) return typed;
+        }
+        return nullptr;
+    }
 
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -142,6 +158,7 @@ private:
     std::size_t rootSlot = 0;
     bool isRoot = false;
     std::vector<std::unique_ptr<Component>> components;
+    mutable ComponentLookups lookups;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <stdexcept>
 #include <string_view>
 
@@ -17,6 +18,9 @@ namespace Engine {
 
 namespace {
 Runtime* current = nullptr;
+
+// How many components ahead a phase's dispatch asks memory for.
+constexpr std::size_t PrefetchDistance = 32;
 
 void LogHookFailure(const char* hookName, const Object& object, std::string_view what) {
     Log::Error("[Engine] {} of a component on \"{}\" threw: {}", hookName, object.Name(), what);
@@ -106,17 +110,17 @@ void Runtime::Step() {
     while (time.fixedTime + time.fixedDeltaTime <= time.time + 1e-9) {
         time.fixedTime += time.fixedDeltaTime;
         time.inFixedStep = true;
-        RunPhase(&Component::FixedUpdate, "FixedUpdate");
+        RunPhase(UpdatePhase::Fixed, &Component::FixedUpdate, "FixedUpdate");
         RunHooks(FramePhase::FixedUpdate);
         time.inFixedStep = false;
     }
     time.deltaTime = frameDelta;
 
-    RunPhase(&Component::Update, "Update");
+    RunPhase(UpdatePhase::Normal, &Component::Update, "Update");
     RunHooks(FramePhase::Update);
     RunHooks(FramePhase::Continuations);
     mainThreadLink->Drain();
-    RunPhase(&Component::LateUpdate, "LateUpdate");
+    RunPhase(UpdatePhase::Late, &Component::LateUpdate, "LateUpdate");
     RunHooks(FramePhase::LateUpdate);
     RunHooks(FramePhase::EndOfFrame);
     ProcessDestroys();
@@ -164,7 +168,8 @@ void Runtime::RunHooks(FramePhase phase) {
     dueHooks = std::move(due);
 }
 
-void Runtime::Guard(const char* hookName, Component& component, void (Component::*hook)()) {
+// Inlined into every phase's dispatch loop, where a call of its own per component costs.
+[[gnu::always_inline]] inline void Runtime::Guard(const char* hookName, Component& component, void (Component::*hook)()) {
     Guarded([&] { (component.*hook)(); }, [&](std::string_view what) { LogHookFailure(hookName, component.GetObject(), what); });
 }
 
@@ -286,15 +291,31 @@ void Runtime::CompactActive() {
         });
         activeNeedsSort = false;
     }
-    for (std::size_t i = 0; i < active.size(); ++i) active[i]->activeIndex = static_cast<int>(i);
+    for (auto& list : phaseLists) list.clear();
+    for (std::size_t i = 0; i < active.size(); ++i) {
+        active[i]->activeIndex = static_cast<int>(i);
+        for (int phase = 0; phase < UpdatePhaseCount; ++phase) {
+            if ((active[i]->updatePhases & (1u << phase)) != 0) phaseLists[static_cast<std::size_t>(phase)].push_back(static_cast<uint32_t>(i));
+        }
+    }
 }
 
-void Runtime::RunPhase(void (Component::*hook)(), const char* hookName) {
+void Runtime::RunPhase(UpdatePhase phase, void (Component::*hook)(), const char* hookName) {
     if (activeHoles > 0 || activeNeedsSort) CompactActive();
-    // Components enabled during the phase are appended past `count` and wait for their Start.
-    const std::size_t count = active.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = active[i];
+    // The list points into `active`: a component disabled during the phase leaves a null there,
+    // and one enabled during it joins the lists at the next phase and waits for its Start.
+    const auto& list = phaseLists[static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(phase)))];
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        // Components lie apart on the heap: ask for one a few calls ahead, so that a large scene
+        // does not wait on memory at every call.
+        if (i + PrefetchDistance < count && list[i + PrefetchDistance] < active.size()) {
+            if (const Component* ahead = active[list[i + PrefetchDistance]]) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+            }
+        }
+        Component* component = list[i] < active.size() ? active[list[i]] : nullptr;
         if (component == nullptr || !component->started) continue;
         Guard(hookName, *component, hook);
     }
@@ -309,6 +330,7 @@ void Runtime::QueueDestroy(Object& object) {
 void Runtime::QueueDestroy(Component& component) {
     if (component.destroyPending) return;
     component.destroyPending = true;
+    component.GetObject().ComponentsChanged();
     destroyComponents.emplace_back(&component);
 }
 
@@ -330,6 +352,7 @@ void Runtime::ProcessDestroys() {
 
 void Runtime::DestroyComponentNow(Component& component) {
     component.destroyPending = true;
+    component.GetObject().ComponentsChanged();
     Ref<Component> alive(&component);
     DisableComponent(component);
     if (alive && component.awoken) Guard("OnDestroy", component, &Component::OnDestroy);
@@ -341,6 +364,7 @@ void Runtime::DestroyComponentNow(Component& component) {
     if (found == list.end()) return;
     std::unique_ptr<Component> removed = std::move(*found);
     list.erase(found);
+    owner.ComponentsChanged();
 }
 
 void Runtime::DestroyNow(Object& root) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Component.h"
 #include "engine/core/FramePhase.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RuntimeOptions.h"
@@ -19,7 +21,6 @@
 
 namespace Engine {
 
-class Component;
 class Object;
 class SceneManager;
 class TaskScheduler;
@@ -131,7 +132,7 @@ private:
     void DisableComponent(Component& component);
     void DestroyComponentNow(Component& component);
     void RunStarts();
-    void RunPhase(void (Component::*hook)(), const char* hookName);
+    void RunPhase(UpdatePhase phase, void (Component::*hook)(), const char* hookName);
     void RunHooks(FramePhase phase);
     void CompactActive();
     void ProcessDestroys();
@@ -153,6 +154,8 @@ private:
     bool booted = false;
 
     std::vector<Component*> active;
+    // Per update phase, where in `active` the components whose type has that hook are, in order.
+    std::array<std::vector<uint32_t>, UpdatePhaseCount> phaseLists;
     bool activeNeedsSort = false;
     int activeHoles = 0;
     std::vector<Ref<Component>> pendingStarts;

@@ -1,7 +1,10 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/Object.h"
@@ -11,24 +14,86 @@
 namespace Engine {
 
 namespace {
-Vector3 Rotate(Vector3 v, float degrees) {
-    if (degrees == 0.0f) return v;
-    const float radians = degrees * Mathf::Deg2Rad;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
+// Compared by bits, so that even a change of a zero's sign reaches the world map.
+bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 }  // namespace
+
+void Transform::SetLocalPosition(Vector3 value) {
+    const bool changed = !SameBits(value, localPosition);
+    localPosition = value;
+    if (changed) MarkWorldChanged();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    if (std::bit_cast<uint32_t>(degrees) == std::bit_cast<uint32_t>(localRotation)) return;
+    localRotation = degrees;
+    const float radians = degrees * Mathf::Deg2Rad;
+    rotationCos = std::cos(radians);
+    rotationSin = std::sin(radians);
+    const float inverse = -degrees * Mathf::Deg2Rad;
+    inverseCos = std::cos(inverse);
+    inverseSin = std::sin(inverse);
+    MarkWorldChanged();
+}
+
+void Transform::SetLocalScale(Vector3 value) {
+    const bool changed = !SameBits(value, localScale);
+    localScale = value;
+    if (changed) MarkWorldChanged();
+}
+
+Vector3 Transform::Rotate(Vector3 v) const {
+    if (localRotation == 0.0f) return v;
+    return {v.x * rotationCos - v.y * rotationSin, v.x * rotationSin + v.y * rotationCos, v.z};
+}
+
+Vector3 Transform::Unrotate(Vector3 v) const {
+    if (localRotation == 0.0f) return v;
+    return {v.x * inverseCos - v.y * inverseSin, v.x * inverseSin + v.y * inverseCos, v.z};
+}
+
+void Transform::MarkWorldChanged() {
+    if (worldDirty) return;
+    worldDirty = true;
+    for (Transform* child : children) child->MarkWorldChanged();
+}
+
+void Transform::RefreshWorld() const {
+    if (!worldDirty) return;
+    const Affine2D rotation = localRotation == 0.0f ? Affine2D{} : Affine2D{rotationCos, rotationSin, -rotationSin, rotationCos, 0, 0};
+    const Affine2D local = Affine2D::Translation(localPosition.XY()) * rotation * Affine2D::Scaling(localScale.XY());
+    if (parent != nullptr) {
+        parent->RefreshWorld();
+        worldMap = parent->worldMap * local;
+        worldZ = localPosition.z * parent->worldZScale + parent->worldZ;
+        worldZScale = parent->worldZScale * localScale.z;
+    } else {
+        worldMap = local;
+        worldZ = localPosition.z;
+        worldZScale = localScale.z;
+    }
+    worldDirty = false;
+}
+
+const Affine2D& Transform::LocalToWorld() const {
+    RefreshWorld();
+    return worldMap;
+}
+
+float Transform::WorldZ() const {
+    RefreshWorld();
+    return worldZ;
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     const Vector3 scaled = Vector3::Scale(local, localScale);
-    const Vector3 inParent = Rotate(scaled, localRotation) + localPosition;
+    const Vector3 inParent = Rotate(scaled) + localPosition;
     return parent != nullptr ? parent->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector3 inParent = parent != nullptr ? parent->InverseTransformPoint(world) : world;
-    const Vector3 unrotated = Rotate(inParent - localPosition, -localRotation);
+    const Vector3 unrotated = Unrotate(inParent - localPosition);
     auto safeDivide = [](float value, float by) { return by != 0.0f ? value / by : 0.0f; };
     return {safeDivide(unrotated.x, localScale.x), safeDivide(unrotated.y, localScale.y),
             safeDivide(unrotated.z, localScale.z)};
@@ -38,15 +103,11 @@ Vector3 Transform::Position() const {
     return parent != nullptr ? parent->TransformPoint(localPosition) : localPosition;
 }
 
-void Transform::SetPosition(Vector3 world) {
-    localPosition = parent != nullptr ? parent->InverseTransformPoint(world) : world;
-}
+void Transform::SetPosition(Vector3 world) { SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(world) : world); }
 
 float Transform::Rotation() const { return parent != nullptr ? parent->Rotation() + localRotation : localRotation; }
 
-void Transform::SetRotation(float worldDegrees) {
-    localRotation = parent != nullptr ? worldDegrees - parent->Rotation() : worldDegrees;
-}
+void Transform::SetRotation(float worldDegrees) { SetLocalRotation(parent != nullptr ? worldDegrees - parent->Rotation() : worldDegrees); }
 
 Vector3 Transform::LossyScale() const {
     return parent != nullptr ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
@@ -56,6 +117,7 @@ void Transform::DetachFromParent() {
     if (parent == nullptr) return;
     std::erase(parent->children, this);
     parent = nullptr;
+    MarkWorldChanged();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -72,6 +134,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         if (owner->GetScene() != nullptr) owner->GetScene()->RemoveRoot(*owner);
         parent = newParent;
         newParent->children.push_back(this);
+        MarkWorldChanged();
     } else if (owner->GetScene() != nullptr) {
         owner->GetScene()->AddRoot(*owner);
     }
@@ -80,8 +143,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRotation);
         const Vector3 parentScale = parent != nullptr ? parent->LossyScale() : Vector3::One();
         auto safeDivide = [](float value, float by) { return by != 0.0f ? value / by : value; };
-        localScale = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
-                      safeDivide(worldScale.z, parentScale.z)};
+        SetLocalScale({safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
+                       safeDivide(worldScale.z, parentScale.z)});
     }
     owner->OnHierarchyChanged();
 }

@@ -14,6 +14,10 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     return PhysicsWorld2D::Current().RaycastAll(origin, direction, distance, layerMask);
 }
 
+void Physics2D::RaycastAll(Vector2 origin, Vector2 direction, std::vector<RaycastHit2D>& hits, float distance, uint32_t layerMask) {
+    PhysicsWorld2D::Current().RaycastAll(origin, direction, distance, layerMask, hits);
+}
+
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask) {
     return PhysicsWorld2D::Current().OverlapCircleAll(center, radius, layerMask);
 }

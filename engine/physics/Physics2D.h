@@ -30,6 +30,9 @@ public:
     // Every collider on the ray, nearest first.
     [[nodiscard]] static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = Infinity,
                                                               uint32_t layerMask = DefaultRaycastLayers);
+    // The same into a caller's list (replacing what it holds), for a caller that casts every frame.
+    static void RaycastAll(Vector2 origin, Vector2 direction, std::vector<RaycastHit2D>& hits, float distance = Infinity,
+                           uint32_t layerMask = DefaultRaycastLayers);
     // Every collider touching the circle, in the order they joined the world.
     [[nodiscard]] static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask = DefaultRaycastLayers);
     // The first collider containing the point, or null.

@@ -55,6 +55,13 @@ public:
 };
 }  // namespace
 
+struct PhysicsWorld2D::QueryScratch {
+    CandidateQuery candidates;
+    RayQuery ray;
+    std::vector<Collider2D*> colliders;
+    std::vector<std::pair<uint64_t, RaycastHit2D>> crossed;
+};
+
 // Only pairs with a trigger make contacts: solid colliders never push each other here, they
 // are there to be found by queries. Colliders of one object never meet each other.
 class WorldContactFilter final : public b2ContactFilter {
@@ -66,7 +73,8 @@ public:
 };
 
 PhysicsWorld2D::PhysicsWorld2D(Runtime& runtime_)
-    : runtime(runtime_), contactFilter(std::make_unique<WorldContactFilter>()), world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+    : runtime(runtime_), contactFilter(std::make_unique<WorldContactFilter>()), world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
+      scratch(std::make_unique<QueryScratch>()) {
     world->SetContactFilter(contactFilter.get());
     world->SetAllowSleeping(false);
     hook = runtime.AddFrameHook(FramePhase::FixedUpdate, FixedStepHookOrder, [this] { FixedStep(Time::FixedDeltaTime()); });
@@ -180,19 +188,19 @@ std::vector<TriggerContacts::TouchingPair> PhysicsWorld2D::TouchingTriggerPairs(
     return touching;
 }
 
-std::vector<Collider2D*> PhysicsWorld2D::QueryCandidates(Vector2 min, Vector2 max, uint32_t layerMask) {
-    CandidateQuery query;
+void PhysicsWorld2D::QueryCandidates(Vector2 min, Vector2 max, uint32_t layerMask, std::vector<Collider2D*>& found) {
+    CandidateQuery& query = scratch->candidates;
+    query.found.clear();
     b2AABB box;
     box.lowerBound = ToB2(min);
     box.upperBound = ToB2(max);
     world->QueryAABB(&query, box);
-    std::vector<Collider2D*> found;
+    found.clear();
     for (b2Fixture* fixture : query.found) {
         Collider2D* collider = ColliderOf(fixture);
         if (InMask(*collider, layerMask)) found.push_back(collider);
     }
     std::sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) { return a->worldId < b->worldId; });
-    return found;
 }
 
 bool PhysicsWorld2D::ColliderContains(const Collider2D& collider, Vector2 point) {
@@ -201,17 +209,23 @@ bool PhysicsWorld2D::ColliderContains(const Collider2D& collider, Vector2 point)
     return collider.body->GetFixtureList()->TestPoint(ToB2(point));
 }
 
-std::vector<Collider2D*> PhysicsWorld2D::OverlapPointAll(Vector2 point, uint32_t layerMask) {
+void PhysicsWorld2D::OverlapPoint(Vector2 point, uint32_t layerMask, std::vector<Collider2D*>& found) {
     SyncTransforms();
-    std::vector<Collider2D*> found = QueryCandidates(point, point, layerMask);
+    QueryCandidates(point, point, layerMask, found);
     std::erase_if(found, [&](Collider2D* collider) { return !collider->body->GetFixtureList()->TestPoint(ToB2(point)); });
+}
+
+std::vector<Collider2D*> PhysicsWorld2D::OverlapPointAll(Vector2 point, uint32_t layerMask) {
+    std::vector<Collider2D*> found;
+    OverlapPoint(point, layerMask, found);
     return found;
 }
 
 std::vector<Collider2D*> PhysicsWorld2D::OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask) {
     SyncTransforms();
     radius = std::max(radius, 0.0f);
-    std::vector<Collider2D*> found = QueryCandidates(center - Vector2{radius, radius}, center + Vector2{radius, radius}, layerMask);
+    std::vector<Collider2D*> found;
+    QueryCandidates(center - Vector2{radius, radius}, center + Vector2{radius, radius}, layerMask, found);
     b2CircleShape circle;
     circle.m_radius = radius;
     b2Transform at;
@@ -224,14 +238,23 @@ std::vector<Collider2D*> PhysicsWorld2D::OverlapCircleAll(Vector2 center, float 
 
 std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask) {
     std::vector<RaycastHit2D> hits;
+    RaycastAll(origin, direction, distance, layerMask, hits);
+    return hits;
+}
+
+void PhysicsWorld2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask, std::vector<RaycastHit2D>& hits) {
+    hits.clear();
     const Vector2 unit = direction.Normalized();
-    if (unit == Vector2{} || !(distance >= 0.0f)) return hits;
+    if (unit == Vector2{} || !(distance >= 0.0f)) return;
     distance = std::min(distance, MaxCastDistance);
-    for (Collider2D* inside : OverlapPointAll(origin, layerMask)) hits.push_back({Ref<Collider2D>(inside), origin, -unit, 0.0f, 0.0f});
-    if (distance <= 0.0f) return hits;
-    RayQuery query;
+    OverlapPoint(origin, layerMask, scratch->colliders);
+    for (Collider2D* inside : scratch->colliders) hits.push_back({Ref<Collider2D>(inside), origin, -unit, 0.0f, 0.0f});
+    if (distance <= 0.0f) return;
+    RayQuery& query = scratch->ray;
+    query.hits.clear();
     world->RayCast(&query, ToB2(origin), ToB2(origin + unit * distance));
-    std::vector<std::pair<uint64_t, RaycastHit2D>> crossed;
+    auto& crossed = scratch->crossed;
+    crossed.clear();
     for (const RayQuery::Hit& hit : query.hits) {
         Collider2D* collider = ColliderOf(hit.fixture);
         if (!InMask(*collider, layerMask)) continue;
@@ -243,7 +266,6 @@ std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vector2 origin, Vector2 dir
         return a.second.fraction != b.second.fraction ? a.second.fraction < b.second.fraction : a.first < b.first;
     });
     for (auto& entry : crossed) hits.push_back(std::move(entry.second));
-    return hits;
 }
 
 std::vector<RaycastHit2D> PhysicsWorld2D::GetRayIntersectionAll(Vector3 origin, Vector3 direction, float distance, uint32_t layerMask) {
@@ -256,8 +278,10 @@ std::vector<RaycastHit2D> PhysicsWorld2D::GetRayIntersectionAll(Vector3 origin, 
     const Vector2 end = (origin + unit * distance).XY();
     const Vector2 min{std::min(origin.x, end.x), std::min(origin.y, end.y)};
     const Vector2 max{std::max(origin.x, end.x), std::max(origin.y, end.y)};
+    std::vector<Collider2D*> candidates;
+    QueryCandidates(min, max, layerMask, candidates);
     std::vector<std::pair<uint64_t, RaycastHit2D>> crossed;
-    for (Collider2D* collider : QueryCandidates(min, max, layerMask)) {
+    for (Collider2D* collider : candidates) {
         const float along = (collider->GetTransform().Position().z - origin.z) / unit.z;
         if (along < 0.0f || along > distance) continue;
         const Vector2 point = (origin + unit * along).XY();

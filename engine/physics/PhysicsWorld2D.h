@@ -51,6 +51,8 @@ public:
     // Every collider on the ray within the distance, nearest first; colliders containing the
     // origin come first at distance 0.
     std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask);
+    // The same into a caller's list (replacing what it holds), for a caller that casts every frame.
+    void RaycastAll(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask, std::vector<RaycastHit2D>& hits);
     // Colliders overlapping the circle / containing the point, in the order they joined the world.
     std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask);
     std::vector<Collider2D*> OverlapPointAll(Vector2 point, uint32_t layerMask);
@@ -63,13 +65,18 @@ private:
     bool RefuseWhileStepping(const char* what) const;
     void SyncCollider(Collider2D& collider);
     void BuildFixture(Collider2D& collider, const ColliderShape& shape);
-    std::vector<Collider2D*> QueryCandidates(Vector2 min, Vector2 max, uint32_t layerMask);
+    // Lists that queries fill, kept so that a query every frame reuses their storage.
+    struct QueryScratch;
+
+    void QueryCandidates(Vector2 min, Vector2 max, uint32_t layerMask, std::vector<Collider2D*>& found);
+    void OverlapPoint(Vector2 point, uint32_t layerMask, std::vector<Collider2D*>& found);
     std::vector<TriggerContacts::TouchingPair> TouchingTriggerPairs() const;
 
     Runtime& runtime;
     CallbackHandle hook;
     std::unique_ptr<WorldContactFilter> contactFilter;
     std::unique_ptr<b2World> world;
+    std::unique_ptr<QueryScratch> scratch;
     std::vector<Collider2D*> colliders;
     TriggerContacts triggers;
     uint64_t nextColliderId = 1;

@@ -28,17 +28,9 @@ void Renderer::OnEnable() { RendererRegistry::Current().Add(*this); }
 void Renderer::OnDisable() { RendererRegistry::Current().Remove(*this); }
 
 void Renderer::UpdatePlacement() {
-    // One walk up the hierarchy for both values, the same arithmetic as Transform::TransformPoint.
-    Affine2D map;
-    float z = 0.0f;
-    for (const Transform* t = &GetTransform(); t != nullptr; t = t->Parent()) {
-        const Vector3 scale = t->LocalScale();
-        const Vector3 position = t->LocalPosition();
-        map = Affine2D::Translation(position.XY()) * Affine2D::Rotation(t->LocalRotation()) * Affine2D::Scaling(scale.XY()) * map;
-        z = z * scale.z + position.z;
-    }
-    localToWorld = map;
-    worldZ = z;
+    // The transform keeps its world map and makes it again only after it or one above it moved.
+    localToWorld = GetTransform().LocalToWorld();
+    worldZ = GetTransform().WorldZ();
 }
 
 }  // namespace Engine

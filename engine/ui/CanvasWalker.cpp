@@ -37,17 +37,21 @@ void Walk(Object& object, WalkState state, bool isStart, std::vector<CanvasGraph
         state.clip = state.clipped ? state.clip.Intersect(area) : area;
         state.clipped = true;
     }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (!graphic->IsActiveAndEnabled()) continue;
-        const bool takesHits = graphic->RaycastTarget() && state.raycaster && state.groups.blocksRaycasts;
-        out.push_back({graphic, state.groups.alpha, takesHits, state.clipped, state.clip});
+    // Most objects of a UI tree hold no graphic; only those that do are searched for all of theirs.
+    if (object.GetComponent<Graphic>() != nullptr) {
+        for (const auto& component : object.Components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
+            const bool takesHits = graphic->RaycastTarget() && state.raycaster && state.groups.blocksRaycasts;
+            out.push_back({graphic, state.groups.alpha, takesHits, state.clipped, state.clip});
+        }
     }
     for (Transform* child : object.GetTransform().Children()) Walk(child->GetObject(), state, false, out);
 }
 }  // namespace
 
-std::vector<CanvasGraphic> CanvasWalker::Collect(Canvas& canvas) {
-    std::vector<CanvasGraphic> out;
+void CanvasWalker::Collect(Canvas& canvas, std::vector<CanvasGraphic>& out) {
+    out.clear();
     Object& start = canvas.GetObject();
     // Groups and masks above a nested canvas that sorts on its own still apply to it.
     WalkState state;
@@ -64,7 +68,6 @@ std::vector<CanvasGraphic> CanvasWalker::Collect(Canvas& canvas) {
         }
     }
     Walk(start, state, true, out);
-    return out;
 }
 
 }  // namespace Engine

@@ -24,7 +24,8 @@ struct CanvasGraphic {
 // nested canvases that draw on their own. Hit tests walk the result backwards. Main thread.
 class CanvasWalker {
 public:
-    static std::vector<CanvasGraphic> Collect(Canvas& canvas);
+    // Replaces what `out` holds, reusing its storage, so a walk every frame does not allocate.
+    static void Collect(Canvas& canvas, std::vector<CanvasGraphic>& out);
 };
 
 }  // namespace Engine

@@ -5,7 +5,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/OverlayPasses.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasWalker.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/UiDrawContext.h"
 
@@ -27,10 +26,14 @@ UiSystem::UiSystem(Runtime& runtime_) : runtime(runtime_) {
 }
 
 void UiSystem::RefreshLayout() {
-    const std::vector<Canvas*> snapshot = canvases;
+    // A snapshot, because laying out may enable or disable canvases.
+    std::vector<Canvas*> snapshot = std::move(layoutBuffer);
+    snapshot.assign(canvases.begin(), canvases.end());
     for (Canvas* canvas : snapshot) {
         if (canvas->IsRootCanvas()) RectTransform::Of(canvas->GetObject()).RefreshHierarchy();
     }
+    snapshot.clear();
+    layoutBuffer = std::move(snapshot);
 }
 
 UiSystem& UiSystem::Current() { return Runtime::Current().GetService<UiSystem>(); }
@@ -50,6 +53,12 @@ void UiSystem::RemoveEventSystem(EventSystem& eventSystem) { std::erase(eventSys
 
 std::vector<Canvas*> UiSystem::DrawingOrder() const {
     std::vector<Canvas*> order;
+    FillDrawingOrder(order);
+    return order;
+}
+
+void UiSystem::FillDrawingOrder(std::vector<Canvas*>& order) const {
+    order.clear();
     for (Canvas* canvas : canvases) {
         if (canvas->DrawsOnItsOwn() && !HiddenByCanvasAbove(*canvas)) order.push_back(canvas);
     }
@@ -61,37 +70,47 @@ std::vector<Canvas*> UiSystem::DrawingOrder() const {
         if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
         return a->EnableSequence() < b->EnableSequence();
     });
-    return order;
 }
 
 void UiSystem::Draw(DrawList& list) {
     RefreshLayout();
     const RectTransform::FrozenLayout frozen;
-    for (Canvas* canvas : DrawingOrder()) {
+    WalkBuffers walk = std::move(drawBuffers);
+    FillDrawingOrder(walk.canvases);
+    for (Canvas* canvas : walk.canvases) {
         const Canvas& root = canvas->RootCanvas();
-        for (const CanvasGraphic& entry : CanvasWalker::Collect(*canvas)) {
+        CanvasWalker::Collect(*canvas, walk.graphics);
+        for (const CanvasGraphic& entry : walk.graphics) {
             if (entry.clipped) list.PushClip(entry.clip);
             UiDrawContext context(list, root, entry.graphic->GetTransform(), entry.groupAlpha);
             entry.graphic->Draw(context);
             if (entry.clipped) list.PopClip();
         }
     }
+    drawBuffers = std::move(walk);
 }
 
 std::vector<RaycastResult> UiSystem::Raycast(Vector2 screenPoint) {
     std::vector<RaycastResult> hits;
+    Raycast(screenPoint, hits);
+    return hits;
+}
+
+void UiSystem::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& hits) {
+    hits.clear();
     RefreshLayout();
     const RectTransform::FrozenLayout frozen;
-    const std::vector<Canvas*> order = DrawingOrder();
-    for (auto canvas = order.rbegin(); canvas != order.rend(); ++canvas) {
-        const std::vector<CanvasGraphic> graphics = CanvasWalker::Collect(**canvas);
-        for (auto entry = graphics.rbegin(); entry != graphics.rend(); ++entry) {
+    WalkBuffers walk = std::move(raycastBuffers);
+    FillDrawingOrder(walk.canvases);
+    for (auto canvas = walk.canvases.rbegin(); canvas != walk.canvases.rend(); ++canvas) {
+        CanvasWalker::Collect(**canvas, walk.graphics);
+        for (auto entry = walk.graphics.rbegin(); entry != walk.graphics.rend(); ++entry) {
             if (!entry->takesHits || (entry->clipped && !entry->clip.Contains(screenPoint))) continue;
             if (!entry->graphic->Raycast(screenPoint)) continue;
             hits.push_back({Ref<Object>(&entry->graphic->GetObject()), Ref<Graphic>(entry->graphic), screenPoint});
         }
     }
-    return hits;
+    raycastBuffers = std::move(walk);
 }
 
 }  // namespace Engine

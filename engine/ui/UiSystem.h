@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/math/Vector2.h"
-#include "engine/ui/events/RaycastResult.h"
 #include "engine/events/CallbackHandle.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/events/RaycastResult.h"
 
 namespace Engine {
 
@@ -44,12 +45,26 @@ public:
     void RefreshLayout();
     // Every graphic under the screen point that takes hits, topmost first.
     std::vector<RaycastResult> Raycast(Vector2 screenPoint);
+    // The same into a caller's list (replacing what it holds), for a caller that asks every frame.
+    void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& hits);
 
 private:
+    // Lists a walk fills every frame, kept so that their storage is reused. A walk takes them out
+    // while it runs, so a walk started from inside one simply makes lists of its own.
+    struct WalkBuffers {
+        std::vector<Canvas*> canvases;
+        std::vector<CanvasGraphic> graphics;
+    };
+
+    void FillDrawingOrder(std::vector<Canvas*>& order) const;
+
     Runtime& runtime;
     CallbackHandle pass;
     CallbackHandle layoutHook;
     std::vector<Canvas*> canvases;
+    WalkBuffers drawBuffers;
+    WalkBuffers raycastBuffers;
+    std::vector<Canvas*> layoutBuffer;
     std::vector<EventSystem*> eventSystems;
     uint64_t nextSequence = 1;
 };

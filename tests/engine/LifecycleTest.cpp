@@ -85,6 +85,54 @@ TEST(Lifecycle, FixedStepsFollowScaledTimeAndAreCapped) {
     EXPECT_EQ(Filter(journal, ".Update").size(), 1u);
 }
 
+// Hooks the engine finds only through the vtable: declared private, protected, or by a base.
+class PrivateHooks : public Engine::Component {
+public:
+    explicit PrivateHooks(std::vector<std::string>* journal_) : journal(journal_) {}
+
+private:
+    void FixedUpdate() override { journal->push_back("private.FixedUpdate"); }
+    void Update() override { journal->push_back("private.Update"); }
+    void LateUpdate() override { journal->push_back("private.LateUpdate"); }
+    std::vector<std::string>* journal;
+};
+
+class ProtectedLate : public Engine::Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+
+protected:
+    void LateUpdate() override { journal->push_back("inherited.LateUpdate"); }
+};
+class InheritsLate : public ProtectedLate {};
+
+struct OnlyUpdate : Engine::Component {
+    std::vector<std::string>* journal = nullptr;
+    std::string tag = "only";
+    void Update() override { journal->push_back(tag + ".Update"); }
+};
+
+TEST(Lifecycle, EachPhaseReachesEveryComponentThatOverridesItInExecutionOrder) {
+    std::vector<std::string> journal;
+    HeadlessPlayer player;
+    player.Boot();
+    Engine::Object::Create("a").AddComponent<Recorder>(&journal, "a");
+    Engine::Object::Create("private").AddComponent<PrivateHooks>(&journal);
+    Engine::Object::Create("inherited").AddComponent<InheritsLate>().journal = &journal;
+    Engine::Object& only = Engine::Object::Create("only");
+    only.AddComponent<OnlyUpdate>().journal = &journal;
+    Engine::Object::Create("z").AddComponent<Recorder>(&journal, "z", -5);
+    Engine::Object::Instantiate(only).GetComponent<OnlyUpdate>()->tag = "copy";
+    player.StepFrames(1);
+    journal.clear();
+
+    // The second frame of 1/60 s holds one fixed step of 0.02 s.
+    player.StepFrames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"z.FixedUpdate", "a.FixedUpdate", "private.FixedUpdate",
+                                                 "z.Update", "a.Update", "private.Update", "only.Update", "copy.Update",
+                                                 "z.LateUpdate", "a.LateUpdate", "private.LateUpdate", "inherited.LateUpdate"}));
+}
+
 TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     std::vector<std::string> journal;
     HeadlessPlayer player;

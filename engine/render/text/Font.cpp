@@ -1,7 +1,9 @@
 #include "engine/render/text/Font.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <list>
 #include <map>
@@ -34,16 +36,51 @@ DefaultFontState& DefaultState() { return Runtime::Current().GetService<DefaultF
 
 int ClampSize(int pixelSize) { return std::clamp(pixelSize, 1, MaxPixelSize); }
 
-std::string CacheKey(std::string_view text, const TextSettings& s) {
-    std::string key;
-    key.reserve(text.size() + 64);
-    key += std::to_string(s.pixelSize) + '|' + std::to_string(static_cast<int>(s.style)) + '|' + std::to_string(s.maxWidth) + '|' +
-           std::to_string(static_cast<int>(s.alignment)) + '|' + std::to_string(s.lineSpacing) + '|' + (s.richText ? '1' : '0') + '|' +
-           std::to_string(Color32::From(s.color).r) + ',' + std::to_string(Color32::From(s.color).g) + ',' +
-           std::to_string(Color32::From(s.color).b) + ',' + std::to_string(Color32::From(s.color).a) + '|';
-    key += text;
-    return key;
+// What a rasterised string is cached under: its settings as plain numbers (floats by their bits,
+// so equal keys hash alike; the colour as the bytes it is drawn with) and a hash of its text.
+// Building one allocates nothing, so a label drawn every frame costs one lookup.
+struct StringKey {
+    int pixelSize = 0;
+    int style = 0;
+    uint32_t maxWidthBits = 0;
+    int alignment = 0;
+    uint32_t lineSpacingBits = 0;
+    bool richText = false;
+    Color32 color;
+    uint64_t textHash = 0;
+
+    bool operator==(const StringKey&) const = default;
+};
+
+uint64_t HashText(std::string_view text) {
+    // FNV-1a: the entry keeps its text, so a collision is caught on lookup.
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
 }
+
+StringKey CacheKey(std::string_view text, const TextSettings& s) {
+    return {s.pixelSize,
+            static_cast<int>(s.style),
+            std::bit_cast<uint32_t>(s.maxWidth),
+            static_cast<int>(s.alignment),
+            std::bit_cast<uint32_t>(s.lineSpacing),
+            s.richText,
+            Color32::From(s.color),
+            HashText(text)};
+}
+
+struct StringKeyHash {
+    std::size_t operator()(const StringKey& key) const {
+        uint64_t hash = key.textHash;
+        auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+        mix(static_cast<uint32_t>(key.pixelSize));
+        mix(static_cast<uint32_t>(key.style) | static_cast<uint64_t>(static_cast<uint32_t>(key.alignment)) << 32);
+        mix(key.maxWidthBits | static_cast<uint64_t>(key.lineSpacingBits) << 32);
+        mix(std::bit_cast<uint32_t>(key.color) | static_cast<uint64_t>(key.richText) << 32);
+        return static_cast<std::size_t>(hash);
+    }
+};
 
 // Draws white coverage from an SDL surface into the texture in the given colour, blending over
 // what is there (neighbouring runs may overlap by a pixel).
@@ -81,8 +118,13 @@ struct Font::Faces {
     std::string regularPath;
     std::string boldPath;
     std::map<std::pair<int, int>, TTF_Font*> opened;
-    std::list<std::string> recent;
-    std::unordered_map<std::string, std::pair<std::shared_ptr<Texture>, std::list<std::string>::iterator>> strings;
+    struct CachedString {
+        std::string text;
+        std::shared_ptr<Texture> texture;
+        std::list<StringKey>::iterator recent;
+    };
+    std::list<StringKey> recent;
+    std::unordered_map<StringKey, CachedString, StringKeyHash> strings;
 
     ~Faces() {
         for (auto& [key, face] : opened) TTF_CloseFont(face);
@@ -184,10 +226,15 @@ float Font::PreferredWidth(std::string_view text, const TextSettings& settings) 
 }
 
 std::shared_ptr<Texture> Font::Rasterize(std::string_view text, const TextSettings& settings) {
-    const std::string key = CacheKey(text, settings);
+    const StringKey key = CacheKey(text, settings);
     if (auto it = faces->strings.find(key); it != faces->strings.end()) {
-        faces->recent.splice(faces->recent.begin(), faces->recent, it->second.second);
-        return it->second.first;
+        if (it->second.text == text) {
+            faces->recent.splice(faces->recent.begin(), faces->recent, it->second.recent);
+            return it->second.texture;
+        }
+        // Another text with the same hash: this one takes the entry's place.
+        faces->recent.erase(it->second.recent);
+        faces->strings.erase(it);
     }
     TTF_Font* face = faces->Get(settings.pixelSize, settings.style);
     const TextLayout layout = LayOut(face, text, settings);
@@ -214,7 +261,7 @@ std::shared_ptr<Texture> Font::Rasterize(std::string_view text, const TextSettin
     }
     texture->Apply();
     faces->recent.push_front(key);
-    faces->strings.emplace(key, std::pair{texture, faces->recent.begin()});
+    faces->strings.emplace(key, Faces::CachedString{std::string(text), texture, faces->recent.begin()});
     if (faces->strings.size() > StringCacheCapacity) {
         faces->strings.erase(faces->recent.back());
         faces->recent.pop_back();

@@ -42,6 +42,8 @@ void EventSystem::SetSelectedGameObject(Object* object) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const { return UiSystem::Current().Raycast(screenPoint); }
 
+void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& hits) const { UiSystem::Current().Raycast(screenPoint, hits); }
+
 bool EventSystem::IsPointerOverGameObject() const { return !RaycastAll(Input::Current().Point().ReadValue()).empty(); }
 
 }  // namespace Engine

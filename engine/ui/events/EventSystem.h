@@ -32,6 +32,8 @@ public:
 
     // Every graphic under the screen point that takes hits, topmost first.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
+    // The same into a caller's list (replacing what it holds), for a caller that asks every frame.
+    void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& hits) const;
     // Whether the pointer is over a graphic that takes hits.
     bool IsPointerOverGameObject() const;
 

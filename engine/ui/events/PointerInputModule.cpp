@@ -35,7 +35,7 @@ void PointerInputModule::Process(EventSystem& system) {
     data.delta = hasPosition ? position - data.position : Vector2{};
     data.position = position;
     hasPosition = true;
-    const std::vector<RaycastResult> hits = system.RaycastAll(position);
+    system.RaycastAll(position, hits);
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     Object* over = data.pointerCurrentRaycast.gameObject.Get();
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/ui/events/PointerEventData.h"
+#include "engine/ui/events/RaycastResult.h"
 
 namespace Engine {
 
@@ -38,6 +40,8 @@ private:
     std::string clickAction = "Click";
     PointerEventData data;
     bool hasPosition = false;
+    // This frame's hits, kept so that its storage is reused.
+    std::vector<RaycastResult> hits;
 };
 
 }  // namespace Engine
