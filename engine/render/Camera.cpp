@@ -42,9 +42,22 @@ Camera* Camera::Main() {
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> cameras = EnabledCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*> cameras;
+    AllCameras(cameras);
     return cameras;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& into) {
+    const std::vector<Camera*>& enabled = EnabledCameras();
+    into.assign(enabled.begin(), enabled.end());
+    // A handful of cameras: an insertion sort keeps equal depths in enabling order without the
+    // buffer a stable sort takes.
+    for (std::size_t i = 1; i < into.size(); ++i) {
+        Camera* camera = into[i];
+        std::size_t j = i;
+        for (; j > 0 && into[j - 1]->depth > camera->depth; --j) into[j] = into[j - 1];
+        into[j] = camera;
+    }
 }
 
 Rect Camera::PixelRect() const {

@@ -27,6 +27,8 @@ public:
     static Camera* Main();
     // Every enabled camera, by depth (ties in the order they were enabled).
     static std::vector<Camera*> AllCameras();
+    // The same into a list the caller keeps, so a frame allocates nothing.
+    static void AllCameras(std::vector<Camera*>& into);
 
     ~Camera() override;
 

@@ -100,7 +100,7 @@ void RenderSystem::SetDevice(std::shared_ptr<IRenderDevice> value) {
 
 Color RenderSystem::BuildFrame(DrawList& list) {
     list.Clear();
-    const std::vector<Camera*> cameras = Camera::AllCameras();
+    Camera::AllCameras(cameras);
     Color clear = Color::Black();
 
     // Keys are made in the registry's order, which is close to the order the renderers sit in memory.

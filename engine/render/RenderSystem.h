@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class Camera;
 class RendererRegistry;
 class Runtime;
 
@@ -85,6 +86,8 @@ private:
     std::vector<uint64_t> keys;
     std::vector<SortEntry> sorted;
     uint64_t sortedVersion = ~uint64_t{0};
+    // The frame's cameras by depth, a list kept so the frame allocates nothing.
+    std::vector<Camera*> cameras;
 };
 
 }  // namespace Engine

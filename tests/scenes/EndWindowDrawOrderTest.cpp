@@ -29,8 +29,10 @@ bool IsUnder(const Engine::Object& object, const char* ancestorName) {
 // Every graphic the frame draws, first drawn first.
 std::vector<Engine::Graphic*> DrawnGraphics() {
     std::vector<Engine::Graphic*> drawn;
+    std::vector<Engine::CanvasGraphic> graphics;
     for (Engine::Canvas* canvas : Engine::UiSystem::Current().DrawingOrder()) {
-        for (const Engine::CanvasGraphic& entry : Engine::CanvasWalker::Collect(*canvas)) drawn.push_back(entry.graphic);
+        Engine::CanvasWalker::Collect(*canvas, graphics);
+        for (const Engine::CanvasGraphic& entry : graphics) drawn.push_back(entry.graphic);
     }
     return drawn;
 }
