@@ -249,16 +249,25 @@ void Runtime::ActivateTree(Object& object) {
         if (batchDepth > 0 && !component.awoken) continue;
         ActivateComponent(component);
     }
-    const auto children = object.GetTransform().Children();
-    for (Transform* child : children) ActivateTree(child->GetObject());
+    // The children as they are now: an enable hook may add or remove some.
+    const std::size_t first = treeWalk.size();
+    const std::vector<Transform*>& children = object.GetTransform().Children();
+    treeWalk.insert(treeWalk.end(), children.begin(), children.end());
+    const std::size_t end = treeWalk.size();
+    for (std::size_t i = first; i < end; ++i) ActivateTree(treeWalk[i]->GetObject());
+    treeWalk.resize(first);
 }
 
 void Runtime::DeactivateTree(Object& object) {
     for (std::size_t i = 0; i < object.components.size(); ++i) DisableComponent(*object.components[i]);
-    const auto children = object.GetTransform().Children();
-    for (Transform* child : children) {
-        if (child->GetObject().ActiveSelf()) DeactivateTree(child->GetObject());
+    const std::size_t first = treeWalk.size();
+    const std::vector<Transform*>& children = object.GetTransform().Children();
+    treeWalk.insert(treeWalk.end(), children.begin(), children.end());
+    const std::size_t end = treeWalk.size();
+    for (std::size_t i = first; i < end; ++i) {
+        if (treeWalk[i]->GetObject().ActiveSelf()) DeactivateTree(treeWalk[i]->GetObject());
     }
+    treeWalk.resize(first);
 }
 
 void Runtime::RunStarts() {
@@ -286,7 +295,9 @@ void Runtime::CompactActive() {
         activeNeedsSort = true;
     }
     if (activeNeedsSort) {
-        std::stable_sort(active.begin(), active.end(), [](const Component* a, const Component* b) {
+        // The key is a total order (sequences are unique), so a plain sort keeps it and, unlike a
+        // stable sort, takes no buffer.
+        std::sort(active.begin(), active.end(), [](const Component* a, const Component* b) {
             return a->order != b->order ? a->order < b->order : a->sequence < b->sequence;
         });
         activeNeedsSort = false;

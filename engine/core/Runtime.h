@@ -159,6 +159,9 @@ private:
     bool activeNeedsSort = false;
     int activeHoles = 0;
     std::vector<Ref<Component>> pendingStarts;
+    // The children a tree (de)activation walks, each level's run at the end, kept so that taking a
+    // pooled object out or putting it back allocates nothing.
+    std::vector<Transform*> treeWalk;
     int batchDepth = 0;
     std::vector<Ref<Component>> batchPending;
     std::vector<Ref<Object>> destroyObjects;
