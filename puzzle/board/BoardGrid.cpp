@@ -55,38 +55,14 @@ bool BoardGrid::Fits(const BlockShape& figure, Engine::Vector2Int anchor) const 
     return true;
 }
 
-bool BoardGrid::FitsAnywhere(const BlockShape& figure) const {
+bool BoardGrid::FitsAnywhereRowByRow(const BlockShape& figure) const {
     const Engine::Vector2Int size = figure.Size();
-    if (size.x > width || size.y > height) return false;
-    if (IsPacked()) return PackedAnchorsThatFit(figure) != 0;
     for (int y = 0; y <= height - size.y; ++y) {
         for (int x = 0; x <= width - size.x; ++x) {
             if (Fits(figure, {x, y})) return true;
         }
     }
     return false;
-}
-
-std::uint64_t BoardGrid::PackedAnchorsOnBoard(Engine::Vector2Int size) const {
-    const int columns = width - size.x + 1;
-    const int rowsOfAnchors = height - size.y + 1;
-    if (columns <= 0 || rowsOfAnchors <= 0) return 0;
-    const std::uint64_t oneRow = columns >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << columns) - 1;
-    const int usedBits = (rowsOfAnchors - 1) * width + 1;
-    const std::uint64_t rowStarts = usedBits >= 64 ? firstColumn : firstColumn & ((std::uint64_t{1} << usedBits) - 1);
-    // Each row's run of anchors is narrower than a row, so the product never carries across rows.
-    return oneRow * rowStarts;
-}
-
-std::uint64_t BoardGrid::PackedAnchorsThatFit(const BlockShape& figure) const {
-    std::uint64_t anchors = PackedAnchorsOnBoard(figure.Size());
-    const std::uint64_t freeCells = ~packed;
-    for (int y = 0; y < figure.Size().y && anchors != 0; ++y) {
-        for (std::uint64_t row = figure.RowMask(y); row != 0; row &= row - 1) {
-            anchors &= freeCells >> (std::countr_zero(row) + y * width);
-        }
-    }
-    return anchors;
 }
 
 void BoardGrid::Mark(const BlockShape& figure, Engine::Vector2Int anchor, bool occupied) {

@@ -58,6 +58,8 @@ private:
     // The figure's active points in the packed layout, anchored at (0, 0).
     std::uint64_t PackedFigure(const BlockShape& figure) const;
     bool BoxOnBoard(const BlockShape& figure, Engine::Vector2Int anchor) const;
+    // Boards of more than 64 cells: every anchor in turn.
+    bool FitsAnywhereRowByRow(const BlockShape& figure) const;
 
     int width;
     int height;
@@ -67,6 +69,35 @@ private:
     // One word per row (bit x) for boards of more than 64 cells; empty when packed.
     std::vector<std::uint64_t> rows;
 };
+
+// Inline, with the two below: the dock check runs them for every figure after every drop.
+inline bool BoardGrid::FitsAnywhere(const BlockShape& figure) const {
+    const Engine::Vector2Int size = figure.Size();
+    if (size.x > width || size.y > height) return false;
+    return IsPacked() ? PackedAnchorsThatFit(figure) != 0 : FitsAnywhereRowByRow(figure);
+}
+
+inline std::uint64_t BoardGrid::PackedAnchorsOnBoard(Engine::Vector2Int size) const {
+    const int columns = width - size.x + 1;
+    const int rowsOfAnchors = height - size.y + 1;
+    if (columns <= 0 || rowsOfAnchors <= 0) return 0;
+    const std::uint64_t oneRow = columns >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << columns) - 1;
+    const int usedBits = (rowsOfAnchors - 1) * width + 1;
+    const std::uint64_t rowStarts = usedBits >= 64 ? firstColumn : firstColumn & ((std::uint64_t{1} << usedBits) - 1);
+    // Each row's run of anchors is narrower than a row, so the product never carries across rows.
+    return oneRow * rowStarts;
+}
+
+inline std::uint64_t BoardGrid::PackedAnchorsThatFit(const BlockShape& figure) const {
+    std::uint64_t anchors = PackedAnchorsOnBoard(figure.Size());
+    const std::uint64_t freeCells = ~packed;
+    for (int y = 0; y < figure.Size().y && anchors != 0; ++y) {
+        for (std::uint64_t row = figure.RowMask(y); row != 0; row &= row - 1) {
+            anchors &= freeCells >> (std::countr_zero(row) + y * width);
+        }
+    }
+    return anchors;
+}
 
 template <typename Visit>
 void BoardGrid::ForEachAnchorThatFits(const BlockShape& figure, Visit&& visit) const {
