@@ -15,6 +15,7 @@
 #include "puzzle/hud/UIHighscoreText.h"
 #include "puzzle/hud/UIScoreText.h"
 #include "scenes/game/GameArt.h"
+#include "scenes/menu/PageWidgets.h"
 #include "shell/effects/AuthoredParticleSystem.h"
 #include "shell/ui/UICanvasBuilder.h"
 
@@ -54,27 +55,8 @@ Engine::Object& Stretched(const char* name, Engine::Transform& parent) {
     return object;
 }
 
-Engine::Image& AddImage(Engine::Object& object, const std::shared_ptr<Engine::Sprite>& sprite, Engine::ImageType type = Engine::ImageType::Simple,
-                        Engine::Color color = Engine::Color::White()) {
-    Engine::Image& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(sprite);
-    image.SetType(type);
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-Engine::Text& AddText(Engine::Object& object, const std::string& value, int fontSize, Engine::Color color, Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter) {
-    Engine::Text& text = object.AddComponent<Engine::Text>();
-    text.SetText(value);
-    text.SetFontSize(fontSize);
-    text.SetFontStyle(Engine::FontStyle::Bold);
-    text.SetColor(color);
-    text.SetAlignment(alignment);
-    text.SetHorizontalOverflow(Engine::TextOverflow::Overflow);
-    text.SetRaycastTarget(false);
-    return text;
-}
+using PageWidgets::AddImage;
+using PageWidgets::AddText;
 
 Engine::Image& AddPanel(Engine::Object& object, const std::shared_ptr<Engine::Sprite>& sprite) {
     return AddImage(object, sprite, Engine::ImageType::Sliced);

@@ -29,7 +29,8 @@ Engine::Text& AddText(Engine::Object& object, const std::string& value, int font
 Engine::Object& Label(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor, const Engine::ContentNode& node,
                       Engine::Color color);
 
-Engine::Image& AddImage(Engine::Object& object, const std::shared_ptr<Engine::Sprite>& sprite, Engine::ImageType type,
+// An image that lets touches through.
+Engine::Image& AddImage(Engine::Object& object, const std::shared_ptr<Engine::Sprite>& sprite, Engine::ImageType type = Engine::ImageType::Simple,
                         Engine::Color color = Engine::Color::White());
 
 // A panel-backed button with a centred caption in the node's "fontSize"; label receives the caption.

@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "scenes/game/GameArt.h"
+#include "scenes/menu/PageWidgets.h"
 
 namespace Stonewake::Scenes {
 
@@ -17,15 +18,7 @@ Engine::Object& SettingsWidgets::Placed(const std::string& name, Engine::Transfo
 }
 
 Engine::Text& SettingsWidgets::Label(Engine::Object& object, const std::string& value, int fontSize, Engine::Color color) {
-    Engine::Text& text = object.AddComponent<Engine::Text>();
-    text.SetText(value);
-    text.SetFontSize(fontSize);
-    text.SetFontStyle(Engine::FontStyle::Bold);
-    text.SetColor(color);
-    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    text.SetHorizontalOverflow(Engine::TextOverflow::Overflow);
-    text.SetRaycastTarget(false);
-    return text;
+    return PageWidgets::AddText(object, value, fontSize, color);
 }
 
 Engine::Button& SettingsWidgets::PanelButton(Engine::Object& button, Engine::Object& face, const std::string& caption, int fontSize,
