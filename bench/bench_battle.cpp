@@ -1,22 +1,18 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "battle/content/BattleContent.h"
 #include "battle/progression/ProgressionService.h"
 #include "battle/stats/StatsService.h"
 #include "battle/wallet/WalletService.h"
+#include "HeadlessBenchRuntime.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Runtime.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/render/NullRenderDevice.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/time/ManualClock.h"
 #include "puzzle/game/GameplayEvents.h"
 #include "scenes/battle/BattleSceneBuilder.h"
 #include "shell/save/SaveController.h"
@@ -32,22 +28,11 @@ constexpr int Projectiles = 50;
 // The battle strip of the shipped content, built headless on the null render device and stepped
 // at 60 frames a second, kept at 30 standing enemies, 50 flying projectiles and a set of
 // line-clear trails.
-struct BattleBench {
-    std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-    std::unique_ptr<Engine::Runtime> runtime;
-    Engine::RenderSystem* render = nullptr;
+struct BattleBench : HeadlessBenchRuntime {
     BattleContent content;
     Stonewake::Scenes::BattleScene scene;
 
-    BattleBench() {
-        setenv(Engine::ContentLoader::RootVariable, STONEWAKE_CONTENT_DIR, 1);
-        const auto folder = std::filesystem::temp_directory_path() / "stonewake-bench-battle";
-        std::filesystem::remove_all(folder);
-        Engine::RuntimeOptions options;
-        options.clock = clock;
-        options.persistentDataPath = folder;
-        runtime = std::make_unique<Engine::Runtime>(options);
-        render = &Engine::RenderSystem::Install(*runtime, std::make_shared<Engine::NullRenderDevice>());
+    BattleBench() : HeadlessBenchRuntime("stonewake-bench-battle") {
         runtime->GetSceneManager().RegisterScene("Battle", [this](Engine::Scene&) { Build(); });
         runtime->Boot("Battle");
         Engine::Random::InitState(3);

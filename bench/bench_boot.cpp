@@ -1,16 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
-#include "engine/content/ContentLoader.h"
+#include "HeadlessBenchRuntime.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/render/NullRenderDevice.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/time/ManualClock.h"
 #include "puzzle/turn/LevelController.h"
 #include "scenes/SceneRegistry.h"
 #include "OfflineBoot.h"
@@ -22,21 +17,8 @@ using Velmora::BlockGame::LevelController;
 // The player's start on the null render device with an empty data folder (a first start), from
 // making the engine to the first drawn frame of the menu, or of a level's board for --level 1.
 // The first iteration of the process is the cold start; the art is drawn once per process.
-struct ColdStart {
-    std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-    std::unique_ptr<Engine::Runtime> runtime;
-    Engine::RenderSystem* render = nullptr;
-
-    explicit ColdStart(Stonewake::Scenes::SceneOptions scenes) {
-        setenv(Engine::ContentLoader::RootVariable, STONEWAKE_CONTENT_DIR, 1);
-        const auto folder = std::filesystem::temp_directory_path() / "stonewake-bench-boot";
-        std::filesystem::remove_all(folder);
-        Engine::RuntimeOptions options;
-        options.clock = clock;
-        options.persistentDataPath = folder;
-        options.contentPath = STONEWAKE_CONTENT_DIR;
-        runtime = std::make_unique<Engine::Runtime>(options);
-        render = &Engine::RenderSystem::Install(*runtime, std::make_shared<Engine::NullRenderDevice>());
+struct ColdStart : HeadlessBenchRuntime {
+    explicit ColdStart(Stonewake::Scenes::SceneOptions scenes) : HeadlessBenchRuntime("stonewake-bench-boot") {
         Stonewake::Scenes::RegisterScenes(*runtime, scenes);
         runtime->Boot(Stonewake::Scenes::FirstSceneName);
         // The consent flow's lookup and analytics stay on this machine (the lookup fails at once).

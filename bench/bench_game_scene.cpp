@@ -1,20 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <new>
 
-#include "engine/content/ContentLoader.h"
+#include "HeadlessBenchRuntime.h"
 #include "engine/core/Runtime.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/render/NullRenderDevice.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/screen/Screen.h"
-#include "engine/time/ManualClock.h"
 #include "puzzle/board/LevelRepresentation.h"
 #include "puzzle/dock/LevelDockBehavior.h"
 #include "puzzle/drag/FloatingFigureBehavior.h"
@@ -78,21 +73,8 @@ private:
 };
 
 // The real "Game" scene booted headless on the null render device, stepped at 60 frames a second.
-struct GameBench {
-    std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-    std::unique_ptr<Engine::Runtime> runtime;
-    Engine::RenderSystem* render = nullptr;
-
-    GameBench() {
-        setenv(Engine::ContentLoader::RootVariable, STONEWAKE_CONTENT_DIR, 1);
-        const auto folder = std::filesystem::temp_directory_path() / "stonewake-bench-game";
-        std::filesystem::remove_all(folder);
-        Engine::RuntimeOptions options;
-        options.clock = clock;
-        options.persistentDataPath = folder;
-        options.contentPath = STONEWAKE_CONTENT_DIR;
-        runtime = std::make_unique<Engine::Runtime>(options);
-        render = &Engine::RenderSystem::Install(*runtime, std::make_shared<Engine::NullRenderDevice>());
+struct GameBench : HeadlessBenchRuntime {
+    GameBench() : HeadlessBenchRuntime("stonewake-bench-game") {
         Stonewake::Scenes::RegisterScenes(*runtime);
         // The boot states end in the menu; this measures the game alone.
         runtime->GetSceneManager().RegisterScene("Menu", [](Engine::Scene&) {});
